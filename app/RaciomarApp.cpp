@@ -1,0 +1,37 @@
+#include "app/RaciomarApp.h"
+
+#include "app/Desktop.h"
+#include "app/Fonts.h"
+
+#include <QIcon>
+
+#include <exception>
+
+RaciomarApp::RaciomarApp(int &argc, char **argv) : QApplication(argc, argv)
+{
+    setApplicationName(QStringLiteral("Raciomar"));
+    setApplicationDisplayName(QStringLiteral("Raciomar"));
+    setApplicationVersion(QStringLiteral(RACIOMAR_VERSION));
+    setDesktopFileName(QStringLiteral("raciomar"));
+    setWindowIcon(QIcon(QStringLiteral(":/assets/icon/raciomar.svg")));
+    // The program decides itself when a run is over: closing a window never ends it by accident.
+    setQuitOnLastWindowClosed(false);
+    Fonts::install();
+}
+
+bool RaciomarApp::notify(QObject *receiver, QEvent *event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception &failure) {
+        reportFailure(QString::fromLocal8Bit(failure.what()));
+    } catch (...) {
+        reportFailure(QStringLiteral("Erro inesperado."));
+    }
+    return false;
+}
+
+void RaciomarApp::reportFailure(const QString &message)
+{
+    Desktop::current().showMessage(Desktop::Box::Error, QStringLiteral("Raciomar"), message);
+}

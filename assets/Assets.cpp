@@ -1,0 +1,1 @@
+#include "assets/Assets.h"

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QWidget>
+
+#include <memory>
+
+namespace Ui {
+class TTeste;
+}
+class QuestionArea;
+class TLMDHiTimer;
+class TLMDRadioButton;
+
+// The test window: the welcome panel, the 60 questions under a 45-minute
+// countdown, and the end of the test. The handlers keep the names of the
+// controls and events they answer.
+class TTeste : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit TTeste(QWidget *parent = nullptr);
+    ~TTeste() override;
+
+    Ui::TTeste *form() const { return ui.get(); }
+    QuestionArea *questionArea() const { return m_area; }
+    TLMDHiTimer *ContaTempo = nullptr;
+
+    // Ends the test: scores it, shows the results modally and, once they are
+    // closed, ends the program. Acts once per run; `instant` shows the top result.
+    void Concluir(bool instant);
+    bool concluded() const { return m_concluded; }
+
+    void LMDShapeButton2Click();
+    void finalizatesteClick();
+    void LMDShapeButton1Click();
+    void SairbtClick();
+    // Decides a close request: true lets the window (and the program) go.
+    bool FormClose();
+    void ContaTempoTimer();
+    void tempoClick();
+    void ocultacronoClick();
+
+    // Every option of the question area whose class is exactly the option class.
+    QList<TLMDRadioButton *> answerOptions() const;
+    // 9..16 for the checked age choice, 0 when none is checked.
+    int chosenAge() const;
+
+    static QString timeCaption(int seconds);
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void startCountdown();
+    void stopCountdown();
+    int countCorrectAnswers() const;
+
+    std::unique_ptr<Ui::TTeste> ui;
+    QuestionArea *m_area = nullptr;
+    bool m_concluded = false;
+};

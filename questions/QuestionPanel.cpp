@@ -1,0 +1,128 @@
+#include "questions/QuestionPanel.h"
+
+#include "Gpshape/TManyShape.h"
+#include "controls/TImage.h"
+#include "controls/TLabel.h"
+#include "controls/TShape.h"
+#include "questions/TLMDRadioButton.h"
+
+#include <QPainter>
+
+#include <algorithm>
+
+namespace {
+
+const QColor badgeColor(175, 191, 205);
+
+QFont requestedFont(const char *family, int pixelSize, bool bold)
+{
+    QFont font(QString::fromLatin1(family));
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    return font;
+}
+
+QFont fontForStyle(const QString &style)
+{
+    if (style == QLatin1String("prompt"))
+        return requestedFont("MS Sans Serif", 11, true);
+    if (style == QLatin1String("big"))
+        return requestedFont("Verdana", 16, true);
+    if (style == QLatin1String("cell"))
+        return requestedFont("Verdana", 13, true);
+    return requestedFont("MS Sans Serif", 11, false);
+}
+
+} // namespace
+
+QuestionPanel::QuestionPanel(const BankQuestion &question, QWidget *parent)
+    : QWidget(parent), m_number(question.number), m_tab(question.tab)
+{
+    setObjectName(QStringLiteral("Questao%1").arg(question.number));
+    setFixedSize(panelWidth, question.height);
+    setAutoFillBackground(true);
+    QPalette white = palette();
+    white.setColor(QPalette::Window, Qt::white);
+    white.setColor(QPalette::WindowText, Qt::black);
+    setPalette(white);
+    setFont(requestedFont("MS Sans Serif", 11, false));
+
+    for (const BankText &text : question.texts)
+        addText(text);
+    for (const BankFigure &figure : question.figures)
+        addFigure(figure);
+    for (const BankOption &option : question.options)
+        addOption(option);
+    std::stable_sort(m_options.begin(), m_options.end(),
+                     [](const auto *a, const auto *b) { return a->tabRank() < b->tabRank(); });
+}
+
+void QuestionPanel::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(badgeColor);
+    painter.drawEllipse(QRectF(13, 6, 41, 41).adjusted(0.5, 0.5, -0.5, -0.5));
+
+    // The number stands raised: white first, then black one pixel right and down.
+    painter.setFont(requestedFont("Verdana", 37, true));
+    const QRect box(5, 4, 55, 39);
+    const QString number = QString::number(m_number);
+    painter.setPen(Qt::white);
+    painter.drawText(box, Qt::AlignCenter, number);
+    painter.setPen(Qt::black);
+    painter.drawText(box.translated(1, 1), Qt::AlignCenter, number);
+}
+
+void QuestionPanel::addText(const BankText &text)
+{
+    auto *label = new TLabel(this);
+    label->setFont(fontForStyle(text.style));
+    label->setText(text.text);
+    const bool wraps = text.style == QLatin1String("prompt") || text.wrap;
+    label->setWordWrap(wraps);
+    const bool letter = text.style == QLatin1String("big") || text.style == QLatin1String("cell");
+    label->setTransparent(letter);
+    label->setAlignment(text.style == QLatin1String("cell") ? Qt::AlignCenter
+                                                              : Qt::AlignLeft | Qt::AlignTop);
+    label->setGeometry(text.left, text.top, text.width, text.height);
+    label->setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void QuestionPanel::addFigure(const BankFigure &figure)
+{
+    QWidget *element = nullptr;
+    if (figure.type == QLatin1String("picture")) {
+        auto *picture = new TImage(this);
+        picture->setSource(QStringLiteral(":/assets/questions/") + figure.image);
+        element = picture;
+    } else if (figure.type == QLatin1String("plain")) {
+        auto *plain = new TShape(this);
+        plain->setBrushColor(Qt::white);
+        plain->setPenColor(figure.outline == QLatin1String("white") ? Qt::white : Qt::black);
+        element = plain;
+    } else if (figure.type == QLatin1String("shape")) {
+        auto *shape = new TManyShape(this);
+        shape->setGeometry(figure.left, figure.top, figure.width, figure.height);
+        shape->applyStored(figure.settings);
+        element = shape;
+    } else if (figure.type == QLatin1String("letter")) {
+        addText(figure.letter);
+        return;
+    }
+    if (!element)
+        return;
+    element->setGeometry(figure.left, figure.top, figure.width, figure.height);
+    element->setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void QuestionPanel::addOption(const BankOption &option)
+{
+    auto *button = new TLMDRadioButton(this);
+    button->setText(option.caption);
+    button->setTag(option.mark);
+    button->setTabRank(option.tab);
+    button->setGeometry(option.left, option.top, option.width, option.height);
+    m_options.append(button);
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "questions/QuestionBank.h"
+
+#include <QWidget>
+
+class TLMDRadioButton;
+
+// One question: a white strip with the number badge, the prompt lines, the
+// figure elements in paint order and, above them all, the options.
+class QuestionPanel : public QWidget
+{
+    Q_OBJECT
+
+public:
+    static constexpr int panelWidth = 457;
+
+    QuestionPanel(const BankQuestion &question, QWidget *parent = nullptr);
+
+    int number() const { return m_number; }
+    int tabPosition() const { return m_tab; }
+    // The options in their tab ranks.
+    const QList<TLMDRadioButton *> &options() const { return m_options; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void addText(const BankText &text);
+    void addFigure(const BankFigure &figure);
+    void addOption(const BankOption &option);
+
+    int m_number;
+    int m_tab;
+    QList<TLMDRadioButton *> m_options;
+};

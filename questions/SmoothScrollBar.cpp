@@ -1,0 +1,65 @@
+#include "questions/SmoothScrollBar.h"
+
+SmoothScrollBar::SmoothScrollBar(QWidget *parent) : QScrollBar(Qt::Vertical, parent)
+{
+    setSingleStep(lineStep);
+    setPageStep(pageStep);
+    m_timer.setTimerType(Qt::PreciseTimer);
+    m_timer.setInterval(moveIntervalMs);
+    connect(&m_timer, &QTimer::timeout, this, &SmoothScrollBar::moveOnce);
+    connect(this, &QAbstractSlider::actionTriggered, this, &SmoothScrollBar::onAction);
+    setStyleSheet(QStringLiteral(
+        "QScrollBar:vertical { background: rgb(155,193,225); width: 16px; margin: 16px 0 16px 0; border: none; }"
+        "QScrollBar::handle:vertical { background: rgb(120,160,200); min-height: 20px; border: none; }"
+        "QScrollBar::handle:vertical:hover { background: rgb(80,125,170); }"
+        "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical {"
+        "  background: rgb(135,175,210); height: 16px; border: none; subcontrol-origin: margin; }"
+        "QScrollBar::add-line:vertical { subcontrol-position: bottom; }"
+        "QScrollBar::sub-line:vertical { subcontrol-position: top; }"
+        "QScrollBar::add-line:vertical:hover, QScrollBar::sub-line:vertical:hover { background: rgb(100,145,190); }"
+        "QScrollBar::up-arrow:vertical, QScrollBar::down-arrow:vertical { width: 7px; height: 7px; background: rgb(0,61,121); }"
+        "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: none; }"));
+}
+
+void SmoothScrollBar::onAction(int action)
+{
+    int step = 0;
+    int moves = 0;
+    switch (action) {
+    case SliderSingleStepAdd: step = lineStep / lineMoves; moves = lineMoves; break;
+    case SliderSingleStepSub: step = -lineStep / lineMoves; moves = lineMoves; break;
+    case SliderPageStepAdd: step = pageStep / pageMoves; moves = pageMoves; break;
+    case SliderPageStepSub: step = -pageStep / pageMoves; moves = pageMoves; break;
+    default: return;
+    }
+    // The slider has already jumped to its target; hold it and glide there instead.
+    setSliderPosition(value());
+    m_pending.enqueue({step, moves});
+    if (!gliding())
+        startNext();
+}
+
+void SmoothScrollBar::startNext()
+{
+    if (m_pending.isEmpty())
+        return;
+    const Glide glide = m_pending.dequeue();
+    m_step = glide.step;
+    m_remainingMoves = glide.moves;
+    moveOnce();
+    if (gliding())
+        m_timer.start();
+}
+
+void SmoothScrollBar::moveOnce()
+{
+    if (m_remainingMoves <= 0) {
+        m_timer.stop();
+        return;
+    }
+    setValue(qBound(minimum(), value() + m_step, maximum()));
+    if (--m_remainingMoves == 0) {
+        m_timer.stop();
+        startNext();
+    }
+}

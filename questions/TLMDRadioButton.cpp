@@ -1,0 +1,180 @@
+#include "questions/TLMDRadioButton.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPixmap>
+#include <QStyleOptionFocusRect>
+
+#include <algorithm>
+
+namespace {
+
+// The strip holds four cells: unchecked, unchecked disabled, checked, checked disabled.
+const QPixmap &glyphCell(int index)
+{
+    static const QList<QPixmap> cells = [] {
+        QImage strip(QStringLiteral(":/assets/questions/optionglyphs.png"));
+        strip = strip.convertToFormat(QImage::Format_ARGB32);
+        const QRgb olive = qRgb(128, 128, 0);
+        for (int y = 0; y < strip.height(); ++y) {
+            auto *line = reinterpret_cast<QRgb *>(strip.scanLine(y));
+            for (int x = 0; x < strip.width(); ++x)
+                if ((line[x] & 0xFFFFFF) == (olive & 0xFFFFFF))
+                    line[x] = qRgba(0, 0, 0, 0);
+        }
+        QList<QPixmap> list;
+        for (int i = 0; i < 4; ++i)
+            list.append(QPixmap::fromImage(strip.copy(i * TLMDRadioButton::glyphWidth, 0,
+                                                      TLMDRadioButton::glyphWidth,
+                                                      TLMDRadioButton::glyphHeight)));
+        return list;
+    }();
+    return cells.at(index);
+}
+
+} // namespace
+
+TLMDRadioButton::TLMDRadioButton(QWidget *parent) : QAbstractButton(parent)
+{
+    setCheckable(true);
+    setAutoExclusive(false); // exclusivity is by panel and by exact class, handled below
+    setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::ClickFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    connect(this, &QAbstractButton::toggled, this, &TLMDRadioButton::onToggled);
+}
+
+void TLMDRadioButton::setColor(const QColor &color)
+{
+    if (color == m_color)
+        return;
+    m_color = color;
+    update();
+}
+
+QRect TLMDRadioButton::captionRect() const
+{
+    if (text().isEmpty())
+        return {};
+    const int left = glyphLeft + glyphWidth + captionGap;
+    const int textWidth = fontMetrics().horizontalAdvance(text());
+    const int textHeight = fontMetrics().height();
+    const int top = (glyphHeight - textHeight) / 2;
+    return QRect(left, top, textWidth, textHeight).adjusted(-1, 0, 1, 1) & rect();
+}
+
+QSize TLMDRadioButton::sizeHint() const
+{
+    const int captionWidth = text().isEmpty()
+                                 ? 0
+                                 : captionGap + fontMetrics().horizontalAdvance(text()) + 2;
+    return {glyphLeft + glyphWidth + captionWidth, 17};
+}
+
+void TLMDRadioButton::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), m_color);
+    const int cell = 2 * int(isChecked()) + int(!isEnabled());
+    painter.drawPixmap(glyphLeft, 0, glyphCell(cell));
+    if (text().isEmpty())
+        return;
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.setFont(font());
+    const QRect textBox(glyphLeft + glyphWidth + captionGap, 0,
+                        width() - (glyphLeft + glyphWidth + captionGap), glyphHeight);
+    painter.drawText(textBox, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text());
+    if (hasFocus()) {
+        QStyleOptionFocusRect option;
+        option.initFrom(this);
+        option.rect = captionRect();
+        option.backgroundColor = m_color;
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+    }
+}
+
+void TLMDRadioButton::focusInEvent(QFocusEvent *event)
+{
+    QAbstractButton::focusInEvent(event);
+    if (!isChecked())
+        setChecked(true);
+}
+
+void TLMDRadioButton::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+        moveFocus(+1);
+        return;
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+        moveFocus(-1);
+        return;
+    default:
+        QAbstractButton::keyPressEvent(event);
+    }
+}
+
+void TLMDRadioButton::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton && !hasFocus())
+        setFocus(Qt::MouseFocusReason);
+    QAbstractButton::mousePressEvent(event);
+}
+
+void TLMDRadioButton::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton && !hasFocus())
+        setFocus(Qt::MouseFocusReason);
+    QAbstractButton::mouseDoubleClickEvent(event);
+}
+
+void TLMDRadioButton::nextCheckState()
+{
+    // Clicking the answer again keeps it: a question can be changed, not cleared.
+    setChecked(true);
+}
+
+bool TLMDRadioButton::hitButton(const QPoint &pos) const
+{
+    return rect().contains(pos);
+}
+
+void TLMDRadioButton::onToggled(bool checked)
+{
+    setFocusPolicy(checked ? Qt::StrongFocus : Qt::ClickFocus);
+    if (!checked)
+        return;
+    const auto options = panelOptions();
+    for (TLMDRadioButton *other : options)
+        if (other != this && other->isChecked())
+            other->setChecked(false);
+}
+
+// Options of the same panel, in their tab ranks. Only this exact class takes
+// part, the same way scoring counts options.
+QList<TLMDRadioButton *> TLMDRadioButton::panelOptions() const
+{
+    QList<TLMDRadioButton *> options;
+    if (!parentWidget())
+        return options;
+    const auto children = parentWidget()->findChildren<TLMDRadioButton *>(
+        QString(), Qt::FindDirectChildrenOnly);
+    for (TLMDRadioButton *child : children)
+        if (child->metaObject() == &TLMDRadioButton::staticMetaObject)
+            options.append(child);
+    std::stable_sort(options.begin(), options.end(),
+                     [](const auto *a, const auto *b) { return a->tabRank() < b->tabRank(); });
+    return options;
+}
+
+void TLMDRadioButton::moveFocus(int step)
+{
+    const auto options = panelOptions();
+    const qsizetype here = options.indexOf(this);
+    if (here < 0 || options.size() < 2)
+        return;
+    const qsizetype next = (here + step + options.size()) % options.size();
+    options.at(next)->setFocus(Qt::OtherFocusReason);
+}
