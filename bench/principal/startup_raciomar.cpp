@@ -1,0 +1,14 @@
+// Raciomar's own start-up, stopped at the test window's first frame.
+#include "FirstFrameProbe.h"
+
+#include "app/RaciomarApp.h"
+#include "principal/TTeste.h"
+
+int main(int argc, char *argv[])
+{
+    RaciomarApp app(argc, argv);
+    TTeste teste;
+    FirstFrameProbe probe(&teste);
+    teste.show();
+    return app.exec();
+}
