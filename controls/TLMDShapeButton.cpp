@@ -1,0 +1,174 @@
+#include "controls/TLMDShapeButton.h"
+
+#include "controls/ColorRef.h"
+#include "controls/Painting.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+TLMDShapeButton::TLMDShapeButton(QWidget *parent)
+    : QWidget(parent), m_face(ColorRef::toColor(ColorRef::clBtnFace)), m_hot(m_face),
+      m_shadow(Painting::darkEdge())
+{
+    setFocusPolicy(Qt::NoFocus);
+    setMouseTracking(true);
+}
+
+void TLMDShapeButton::setShape(Shape shape)
+{
+    if (shape == m_shape)
+        return;
+    m_shape = shape;
+    update();
+}
+
+void TLMDShapeButton::setText(const QString &text)
+{
+    if (text == m_text)
+        return;
+    m_text = text;
+    update();
+}
+
+void TLMDShapeButton::setFaceColor(const QColor &color)
+{
+    if (color == m_face)
+        return;
+    m_face = color;
+    update();
+}
+
+void TLMDShapeButton::setHotColor(const QColor &color)
+{
+    if (color == m_hot)
+        return;
+    m_hot = color;
+    update();
+}
+
+void TLMDShapeButton::setShadowColor(const QColor &color)
+{
+    if (color == m_shadow)
+        return;
+    m_shadow = color;
+    update();
+}
+
+void TLMDShapeButton::setShadowDepth(int depth)
+{
+    if (depth == m_depth || depth < 0 || depth > 50)
+        return;
+    m_depth = depth;
+    update();
+}
+
+void TLMDShapeButton::setTextColor(const QColor &color)
+{
+    if (color == m_textColor)
+        return;
+    m_textColor = color;
+    update();
+}
+
+void TLMDShapeButton::setTextEffect(TLMDLabel::TextEffect effect)
+{
+    if (effect == m_effect)
+        return;
+    m_effect = effect;
+    update();
+}
+
+bool TLMDShapeButton::isHot() const
+{
+    return isEnabled() && (m_hovered || m_click.isDown());
+}
+
+QRect TLMDShapeButton::faceRect() const
+{
+    return QRect(0, 0, std::max(0, width() - m_depth), std::max(0, height() - m_depth));
+}
+
+QPainterPath TLMDShapeButton::facePath() const
+{
+    QPainterPath path;
+    if (m_shape == Ellipse)
+        path.addEllipse(QRectF(faceRect()));
+    else
+        path.addRect(QRectF(faceRect()));
+    return path;
+}
+
+bool TLMDShapeButton::hitTest(const QPointF &pos) const
+{
+    const QPainterPath face = facePath();
+    return face.contains(pos) || face.contains(pos - QPointF(m_depth, m_depth));
+}
+
+void TLMDShapeButton::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    const QPainterPath face = facePath();
+    if (m_shape == Ellipse)
+        painter.setRenderHint(QPainter::Antialiasing);
+    painter.fillPath(face.translated(m_depth, m_depth), m_shadow);
+    const QColor faceColor = isHot() ? m_hot : m_face;
+    painter.fillPath(face, faceColor);
+
+    painter.setFont(font());
+    TLMDLabel::EffectColors colors{m_textColor, Painting::lightEdge(), Painting::darkEdge(),
+                                   faceColor};
+    const int reach = TLMDLabel::effectOffset(m_effect);
+    TLMDLabel::drawEffectText(painter, faceRect().adjusted(0, 0, reach, reach), Qt::AlignCenter,
+                              m_text, m_effect, colors);
+}
+
+void TLMDShapeButton::mousePressEvent(QMouseEvent *event)
+{
+    if (!hitTest(event->position()) || !m_click.press(event)) {
+        event->ignore();
+        return;
+    }
+    update();
+}
+
+void TLMDShapeButton::mouseMoveEvent(QMouseEvent *event)
+{
+    setHovered(hitTest(event->position()));
+    if (!m_click.isDown())
+        event->ignore();
+}
+
+void TLMDShapeButton::mouseReleaseEvent(QMouseEvent *event)
+{
+    const bool completed = m_click.release(event, hitTest(event->position()));
+    update();
+    if (completed)
+        emit clicked();
+}
+
+void TLMDShapeButton::leaveEvent(QEvent *event)
+{
+    setHovered(false);
+    QWidget::leaveEvent(event);
+}
+
+void TLMDShapeButton::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::EnabledChange) {
+        m_click.cancel();
+        update();
+    }
+    QWidget::changeEvent(event);
+}
+
+void TLMDShapeButton::setHovered(bool hovered)
+{
+    if (hovered == m_hovered)
+        return;
+    m_hovered = hovered;
+    if (hovered)
+        setCursor(Qt::PointingHandCursor);
+    else
+        unsetCursor();
+    update();
+}

@@ -1,0 +1,94 @@
+#include "controls/TLabel.h"
+
+#include <QMetaMethod>
+#include <QMouseEvent>
+
+TLabel::TLabel(QWidget *parent) : TLabel(QString(), parent) {}
+
+TLabel::TLabel(const QString &text, QWidget *parent) : QLabel(parent)
+{
+    // Names and answers typed by the user must never be read as markup.
+    setTextFormat(Qt::PlainText);
+    setAutoFillBackground(true);
+    QLabel::setText(text);
+}
+
+void TLabel::setText(const QString &text)
+{
+    if (text == QLabel::text())
+        return;
+    QLabel::setText(text);
+    fitToText();
+}
+
+void TLabel::setTransparent(bool transparent)
+{
+    if (transparent == isTransparent())
+        return;
+    setAutoFillBackground(!transparent);
+    update();
+}
+
+QColor TLabel::textColor() const
+{
+    return palette().color(foregroundRole());
+}
+
+void TLabel::setTextColor(const QColor &color)
+{
+    if (color == textColor())
+        return;
+    QPalette colors = palette();
+    colors.setColor(foregroundRole(), color);
+    setPalette(colors);
+}
+
+QColor TLabel::backgroundColor() const
+{
+    return palette().color(backgroundRole());
+}
+
+void TLabel::setBackgroundColor(const QColor &color)
+{
+    QPalette colors = palette();
+    colors.setColor(backgroundRole(), color);
+    setPalette(colors);
+}
+
+void TLabel::setAutoSize(bool on)
+{
+    if (on == m_autoSize)
+        return;
+    m_autoSize = on;
+    fitToText();
+}
+
+void TLabel::mousePressEvent(QMouseEvent *event)
+{
+    // Unbound labels let presses through to what they stand on.
+    if (isSignalConnected(QMetaMethod::fromSignal(&TLabel::clicked)) && m_click.press(event))
+        event->accept();
+    else
+        QLabel::mousePressEvent(event);
+}
+
+void TLabel::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (m_click.release(event, rect().contains(event->position().toPoint())))
+        emit clicked();
+    else
+        QLabel::mouseReleaseEvent(event);
+}
+
+void TLabel::changeEvent(QEvent *event)
+{
+    QLabel::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        fitToText();
+}
+
+void TLabel::fitToText()
+{
+    if (m_autoSize)
+        resize(sizeHint());
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "controls/ClickTracker.h"
+
+#include <QColor>
+#include <QLabel>
+
+// A label that always shows its text as typed (markup included), either on
+// its own background or straight over whatever lies behind it.
+class TLabel : public QLabel
+{
+    Q_OBJECT
+    Q_PROPERTY(QString text READ text WRITE setText)
+    Q_PROPERTY(bool transparent READ isTransparent WRITE setTransparent)
+    Q_PROPERTY(QColor textColor READ textColor WRITE setTextColor)
+    Q_PROPERTY(QColor backgroundColor READ backgroundColor WRITE setBackgroundColor)
+    Q_PROPERTY(bool autoSize READ autoSize WRITE setAutoSize)
+
+public:
+    explicit TLabel(QWidget *parent = nullptr);
+    explicit TLabel(const QString &text, QWidget *parent = nullptr);
+
+    // Hides QLabel::setText so that an auto-sized label follows its text.
+    void setText(const QString &text);
+
+    // An opaque label fills its box with its background colour first.
+    bool isTransparent() const { return !autoFillBackground(); }
+    void setTransparent(bool transparent);
+    QColor textColor() const;
+    void setTextColor(const QColor &color);
+    // Without one set, the label takes its parent's colour.
+    QColor backgroundColor() const;
+    void setBackgroundColor(const QColor &color);
+
+    // Keeps the box the size of its text, top-left corner fixed.
+    bool autoSize() const { return m_autoSize; }
+    void setAutoSize(bool on);
+
+signals:
+    void clicked();
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    void fitToText();
+
+    bool m_autoSize = false;
+    ClickTracker m_click;
+};

@@ -1,0 +1,50 @@
+#include "controls/TPanel.h"
+
+#include "controls/Painting.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+TPanel::TPanel(QWidget *parent) : QWidget(parent) {}
+
+void TPanel::setColor(const QColor &color)
+{
+    if (color == m_color)
+        return;
+    m_color = color;
+    // Children that take their parent's colour read it from the palette.
+    QPalette colors = palette();
+    colors.setColor(QPalette::Window, color);
+    setPalette(colors);
+    update();
+}
+
+void TPanel::setBevel(Bevel bevel)
+{
+    if (bevel == m_bevel)
+        return;
+    m_bevel = bevel;
+    update();
+}
+
+void TPanel::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), m_color.isValid() ? m_color : Painting::parentBackground(this));
+    if (m_bevel == Lowered)
+        Painting::bevelRect(painter, rect(), Painting::darkEdge(), Painting::lightEdge());
+    else if (m_bevel == Raised)
+        Painting::bevelRect(painter, rect(), Painting::lightEdge(), Painting::darkEdge());
+}
+
+void TPanel::mousePressEvent(QMouseEvent *event)
+{
+    // A panel is a window of its own: it keeps its presses, bound or not.
+    m_click.press(event);
+}
+
+void TPanel::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (m_click.release(event, rect().contains(event->position().toPoint())))
+        emit clicked();
+}

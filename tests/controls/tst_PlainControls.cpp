@@ -1,0 +1,203 @@
+#include "controls/Render.h"
+#include "controls/TFlatEdit.h"
+#include "controls/TImage.h"
+#include "controls/TLabel.h"
+#include "controls/TPanel.h"
+#include "controls/TShape.h"
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+const QColor windowColour(175, 191, 205);
+
+QWidget *colouredParent()
+{
+    auto *parent = new QWidget;
+    QPalette colors = parent->palette();
+    colors.setColor(QPalette::Window, windowColour);
+    parent->setPalette(colors);
+    return parent;
+}
+
+} // namespace
+
+class TestPlainControls : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void labelShowsMarkupLiterally();
+    void labelOpaqueOrTransparent();
+    void labelClicksOnlyWhenBound();
+    void labelAutoSizeFollowsText();
+    void shapeOutlineOnEdgeRowsAndColumns_data();
+    void shapeOutlineOnEdgeRowsAndColumns();
+    void panelLoweredBevel();
+    void imageTakesNaturalSizeAndStaysSharp();
+    void flatEditHasFlatFrameAndNoLimit();
+};
+
+void TestPlainControls::labelShowsMarkupLiterally()
+{
+    TLabel label;
+    label.setText(QStringLiteral("<b>x</b>"));
+    QCOMPARE(label.sizeHint().width(),
+             label.fontMetrics().horizontalAdvance(QStringLiteral("<b>x</b>")));
+    label.setText(QStringLiteral("a &amp; b"));
+    QCOMPARE(label.sizeHint().width(),
+             label.fontMetrics().horizontalAdvance(QStringLiteral("a &amp; b")));
+}
+
+void TestPlainControls::labelOpaqueOrTransparent()
+{
+    std::unique_ptr<QWidget> parent(colouredParent());
+    TLabel label(QStringLiteral("Nome:"), parent.get());
+    label.resize(60, 16);
+    QCOMPARE(pixelAt(renderOver(label, Qt::magenta), 59, 15), windowColour);
+    label.setBackgroundColor(QColor(84, 109, 133));
+    QCOMPARE(pixelAt(renderOver(label, Qt::magenta), 59, 15), QColor(84, 109, 133));
+    label.setTransparent(true);
+    QCOMPARE(pixelAt(renderOver(label, Qt::magenta), 59, 15), QColor(Qt::magenta));
+}
+
+void TestPlainControls::labelClicksOnlyWhenBound()
+{
+    TLabel label(QStringLiteral("Clique aqui para"));
+    label.resize(132, 48);
+    QMouseEvent unbound(QEvent::MouseButtonPress, QPointF(5, 5), label.mapToGlobal(QPointF(5, 5)),
+                        Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&label, &unbound);
+    QVERIFY2(!unbound.isAccepted(), "an unbound label leaves the press to its parent");
+
+    QSignalSpy clicks(&label, &TLabel::clicked);
+    QTest::mouseClick(&label, Qt::LeftButton, {}, QPoint(5, 5));
+    QCOMPARE(clicks.count(), 1);
+}
+
+void TestPlainControls::labelAutoSizeFollowsText()
+{
+    TLabel name;
+    name.move(56, 24);
+    name.setAutoSize(true);
+    name.setText(QStringLiteral("Ana"));
+    const int shortWidth = name.width();
+    name.setText(QStringLiteral("Ana Maria de Souza Albuquerque"));
+    QVERIFY(name.width() > 3 * shortWidth);
+    QCOMPARE(name.pos(), QPoint(56, 24));
+    name.setText(QString());
+    QVERIFY(name.width() < shortWidth);
+}
+
+void TestPlainControls::shapeOutlineOnEdgeRowsAndColumns_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("penWidth");
+    QTest::addColumn<qreal>("ratio");
+    QTest::newRow("1 px") << QSize(10, 6) << 1 << 1.0;
+    QTest::newRow("1 px, ratio 2") << QSize(10, 6) << 1 << 2.0;
+    QTest::newRow("2 px") << QSize(12, 9) << 2 << 1.0;
+    QTest::newRow("no pen") << QSize(10, 6) << 0 << 1.0;
+    QTest::newRow("axis line") << QSize(1, 193) << 1 << 1.0;
+}
+
+void TestPlainControls::shapeOutlineOnEdgeRowsAndColumns()
+{
+    QFETCH(QSize, size);
+    QFETCH(int, penWidth);
+    QFETCH(qreal, ratio);
+
+    TShape shape;
+    shape.setBrushColor(Qt::white);
+    shape.setPenColor(Qt::black);
+    shape.setPenWidth(penWidth);
+    shape.resize(size);
+    const QImage image = renderOver(shape, Qt::magenta, ratio);
+    const int band = int(penWidth * ratio);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const bool edge =
+                x < band || y < band || x >= image.width() - band || y >= image.height() - band;
+            QCOMPARE(pixelAt(image, x, y), edge ? QColor(Qt::black) : QColor(Qt::white));
+        }
+    }
+}
+
+void TestPlainControls::panelLoweredBevel()
+{
+    std::unique_ptr<QWidget> parent(colouredParent());
+    TPanel panel(parent.get());
+    panel.resize(140, 49);
+    QCOMPARE(pixelAt(renderOver(panel, Qt::magenta), 0, 0), windowColour);
+
+    panel.setBevel(TPanel::Lowered);
+    const QImage image = renderOver(panel, Qt::magenta);
+    QCOMPARE(pixelAt(image, 0, 20), QColor(160, 160, 160));
+    QCOMPARE(pixelAt(image, 70, 0), QColor(160, 160, 160));
+    QCOMPARE(pixelAt(image, 139, 20), QColor(Qt::white));
+    QCOMPARE(pixelAt(image, 70, 48), QColor(Qt::white));
+    QCOMPARE(pixelAt(image, 1, 1), windowColour);
+
+    QSignalSpy clicks(&panel, &TPanel::clicked);
+    QTest::mouseClick(&panel, Qt::LeftButton, {}, QPoint(70, 20));
+    QCOMPARE(clicks.count(), 1);
+}
+
+void TestPlainControls::imageTakesNaturalSizeAndStaysSharp()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString svgPath = dir.filePath(QStringLiteral("stripes.svg"));
+    QFile svg(svgPath);
+    QVERIFY(svg.open(QIODevice::WriteOnly));
+    svg.write(R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="4">)"
+              R"(<rect x="0" y="0" width="8" height="1.5" fill="#ff0000"/>)"
+              R"(<rect x="0" y="1.5" width="8" height="2.5" fill="#0000ff"/></svg>)");
+    svg.close();
+
+    TImage picture;
+    picture.setSource(svgPath);
+    QCOMPARE(picture.size(), QSize(8, 4));
+    // Drawn at the device's resolution, the boundary half-way down the
+    // second row falls cleanly between device rows 2 and 3.
+    const QImage dense = renderOver(picture, Qt::magenta, 2.0);
+    QCOMPARE(dense.size(), QSize(16, 8));
+    QCOMPARE(pixelAt(dense, 15, 2), QColor(Qt::red));
+    QCOMPARE(pixelAt(dense, 15, 3), QColor(Qt::blue));
+
+    const QString pngPath = dir.filePath(QStringLiteral("dot.png"));
+    QImage dot(3, 2, QImage::Format_ARGB32);
+    dot.fill(Qt::transparent);
+    dot.setPixel(1, 1, qRgb(0, 255, 0));
+    QVERIFY(dot.save(pngPath));
+    std::unique_ptr<QWidget> parent(colouredParent());
+    TImage bitmap(parent.get());
+    bitmap.setSource(pngPath);
+    QCOMPARE(bitmap.size(), QSize(3, 2));
+    QCOMPARE(pixelAt(renderOver(bitmap, Qt::magenta), 0, 0), QColor(Qt::magenta));
+    QCOMPARE(pixelAt(renderOver(bitmap, Qt::magenta), 1, 1), QColor(Qt::green));
+    bitmap.setTransparent(false);
+    QCOMPARE(pixelAt(renderOver(bitmap, Qt::magenta), 0, 0), windowColour);
+}
+
+void TestPlainControls::flatEditHasFlatFrameAndNoLimit()
+{
+    TFlatEdit edit;
+    edit.resize(281, 19);
+    const QImage image = renderOver(edit, Qt::magenta);
+    const QColor frame(160, 150, 131);
+    QCOMPARE(pixelAt(image, 0, 0), frame);
+    QCOMPARE(pixelAt(image, 140, 18), frame);
+    QCOMPARE(pixelAt(image, 280, 9), frame);
+    QCOMPARE(pixelAt(image, 279, 17), QColor(Qt::white));
+    QCOMPARE(pixelAt(image, 1, 1), QColor(Qt::white));
+
+    const QString longName(40000, QLatin1Char('a'));
+    edit.setText(longName);
+    QCOMPARE(edit.text().size(), longName.size());
+}
+
+QTEST_MAIN(TestPlainControls)
+#include "tst_PlainControls.moc"
