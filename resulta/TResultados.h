@@ -20,16 +20,22 @@ public:
 
     Ui::TResultados *form() const { return ui.get(); }
 
+    // The name is shown as typed: markup in it is text, never formatting.
     void setName(const QString &name);
     void setAgeText(const QString &age);
     void setIqText(const QString &iq);
+    // Moves the highlight bar to a classification row top.
     void setHighlightTop(int top);
 
     QString iqText() const;
     int highlightTop() const;
 
-    // "Sair" and the close button: ends the modal run without a question.
+    // "Sair" and the close button: closes the window, which ends its modal
+    // run, without a question.
     void LMDShapeButton1Click();
+
+protected:
+    void showEvent(QShowEvent *event) override;
 
 private:
     std::unique_ptr<Ui::TResultados> ui;

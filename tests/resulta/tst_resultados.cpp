@@ -1,0 +1,453 @@
+#include "resulta/TResultados.h"
+#include "ui_TResultados.h"
+
+#include "app/Fonts.h"
+#include "resulta/Scoring.h"
+#include "support/FakeDesktop.h"
+
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+
+#include <functional>
+
+namespace {
+
+const QColor barColour(143, 165, 184);
+const QColor windowColour(175, 191, 205);
+
+QImage shot(QWidget &widget)
+{
+    return widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+int countPixels(const QImage &image, const QRect &area, const std::function<bool(QRgb)> &match)
+{
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            count += match(image.pixel(x, y)) ? 1 : 0;
+    return count;
+}
+
+bool isInk(QRgb pixel)
+{
+    return qGray(pixel) < 96;
+}
+
+// The box around the dark pixels of an area, in the area's coordinates.
+QRect inkBox(const QImage &image, const QRect &area)
+{
+    QRect box;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (isInk(image.pixel(x, y)))
+                box |= QRect(x - area.left(), y - area.top(), 1, 1);
+    return box;
+}
+
+// The seven classification rows, lowest band first, with an IQ value of each band.
+void classificationRows()
+{
+    struct Row
+    {
+        const char *left;
+        const char *right;
+        const char *band;
+        const char *range;
+        int iq;
+    };
+    static const Row rows[] = {
+        {"Label5", "Label8", "Muito Inferior", "< 71", 70},
+        {"Label9", "Label10", "Inferior", "71-80", 71},
+        {"Label11", "Label12", "Normal Inferior", "81-90", 90},
+        {"Label13", "Label14", "Normal", "91-110", 104},
+        {"Label15", "Label16", "Normal Superior", "111-120", 111},
+        {"Label17", "Label18", "Superior", "121-130", 130},
+        {"Label19", "Label20", "Muito Superior", "> 130", 200},
+    };
+    QTest::addColumn<QString>("left");
+    QTest::addColumn<QString>("right");
+    QTest::addColumn<QString>("band");
+    QTest::addColumn<QString>("range");
+    QTest::addColumn<int>("iq");
+    for (const Row &row : rows)
+        QTest::newRow(row.band) << QString::fromUtf8(row.left) << QString::fromUtf8(row.right)
+                                << QString::fromUtf8(row.band) << QString::fromUtf8(row.range)
+                                << row.iq;
+}
+
+} // namespace
+
+class TestResultados : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void startsAsLaidOut();
+    void fillInShowsTheValues();
+    void longNameStaysOnOneLine();
+    void rowTopsMatchTheTable_data() { classificationRows(); }
+    void rowTopsMatchTheTable();
+    void barShowsThroughRowText_data() { classificationRows(); }
+    void barShowsThroughRowText();
+    void valueIsCentredInItsFrame_data();
+    void valueIsCentredInItsFrame();
+    void nameIsShownLiterally_data();
+    void nameIsShownLiterally();
+    void fixedLabelsHoldTheirTexts_data();
+    void fixedLabelsHoldTheirTexts();
+    void fontsAreWholePixelHeights_data();
+    void fontsAreWholePixelHeights();
+    void everyCloseEndsTheModalRun_data();
+    void everyCloseEndsTheModalRun();
+    void linksHandTheirAddresses_data();
+    void linksHandTheirAddresses();
+};
+
+void TestResultados::initTestCase()
+{
+    Fonts::install();
+}
+
+void TestResultados::startsAsLaidOut()
+{
+    // What the window shows before anything is filled in.
+    TResultados results(nullptr);
+    QCOMPARE(results.size(), QSize(687, 308));
+    QCOMPARE(results.windowTitle(), QStringLiteral("Resultados"));
+    QCOMPARE(results.form()->Nome->text(), QStringLiteral("Nome"));
+    QCOMPARE(results.form()->Iddade->text(), QStringLiteral("Idade"));
+    QCOMPARE(results.iqText(), QStringLiteral("0"));
+    QCOMPARE(results.highlightTop(), 104);
+    QCOMPARE(results.form()->Shape2->geometry(), QRect(430, 104, 242, 17));
+}
+
+void TestResultados::fillInShowsTheValues()
+{
+    TResultados results(nullptr);
+    results.setName(QStringLiteral("Maria"));
+    results.setAgeText(QStringLiteral("16 ou mais"));
+    results.setIqText(QStringLiteral("160+"));
+    results.setHighlightTop(152);
+
+    const Ui::TResultados *form = results.form();
+    QCOMPARE(form->Nome->text(), QStringLiteral("Maria"));
+    QCOMPARE(form->Iddade->text(), QStringLiteral("16 ou mais"));
+    QCOMPARE(form->qiresult->text(), QStringLiteral("160+"));
+    QCOMPARE(results.iqText(), QStringLiteral("160+"));
+    QCOMPARE(results.highlightTop(), 152);
+    QCOMPARE(form->Shape2->geometry(), QRect(430, 152, 242, 17));
+    // The age follows its text instead of clipping it.
+    QVERIFY(form->Iddade->width() >=
+            form->Iddade->fontMetrics().horizontalAdvance(QStringLiteral("16 ou mais")));
+
+    results.setName(QString());
+    QCOMPARE(form->Nome->text(), QString());
+}
+
+void TestResultados::longNameStaysOnOneLine()
+{
+    TResultados results(nullptr);
+    const Ui::TResultados *form = results.form();
+    results.setName(QStringLiteral("Ana"));
+    const QRect shortName = form->Nome->geometry();
+    const QString longName = QStringLiteral("Maria Aparecida dos Santos Oliveira de Albuquerque");
+    results.setName(longName);
+    const QRect longNameBox = form->Nome->geometry();
+    QCOMPARE(longNameBox.topLeft(), shortName.topLeft());
+    QCOMPARE(longNameBox.height(), shortName.height());
+    QVERIFY(longNameBox.width() >= form->Nome->fontMetrics().horizontalAdvance(longName));
+    // It runs on over the picture.
+    QVERIFY(longNameBox.right() > form->Image1->geometry().center().x());
+}
+
+void TestResultados::rowTopsMatchTheTable()
+{
+    QFETCH(QString, left);
+    QFETCH(QString, right);
+    QFETCH(QString, band);
+    QFETCH(QString, range);
+    QFETCH(int, iq);
+    TResultados results(nullptr);
+    const auto *leftLabel = results.findChild<TLabel *>(left);
+    const auto *rightLabel = results.findChild<TLabel *>(right);
+    QVERIFY(leftLabel && rightLabel);
+    QCOMPARE(leftLabel->text(), band);
+    QCOMPARE(rightLabel->text(), range);
+    QCOMPARE(rightLabel->y(), leftLabel->y());
+
+    const auto top = Scoring::highlightRowTop(iq);
+    QVERIFY(top);
+    results.setHighlightTop(*top);
+    const QRect bar = results.form()->Shape2->geometry();
+    QCOMPARE(bar.top(), leftLabel->y());
+    QVERIFY(bar.bottom() >= leftLabel->geometry().bottom());
+    QVERIFY(bar.left() <= leftLabel->x() && bar.right() >= leftLabel->geometry().right());
+    QVERIFY(bar.left() <= rightLabel->x());
+}
+
+void TestResultados::barShowsThroughRowText()
+{
+    QFETCH(QString, left);
+    QFETCH(QString, right);
+    QFETCH(int, iq);
+    TResultados results(nullptr);
+    results.setHighlightTop(*Scoring::highlightRowTop(iq));
+    const QImage image = shot(results);
+    const auto isBar = [](QRgb pixel) { return QColor(pixel) == barColour; };
+    const auto isBlack = [](QRgb pixel) { return qGray(pixel) < 40; };
+
+    for (const QString &name : {left, right}) {
+        const QRect text = results.findChild<TLabel *>(name)->geometry();
+        // Between the letters the bar shows; the letters stand on it in black.
+        QVERIFY2(countPixels(image, text, isBar) > text.width(), qPrintable(name));
+        QVERIFY2(countPixels(image, text, isBlack) > 10, qPrintable(name));
+    }
+    // The other rows stand on the window's colour.
+    const QString other =
+        left == QLatin1String("Label5") ? QStringLiteral("Label19") : QStringLiteral("Label5");
+    const QRect otherText = results.findChild<TLabel *>(other)->geometry();
+    QCOMPARE(countPixels(image, otherText, isBar), 0);
+    QVERIFY(countPixels(image, otherText, isBlack) > 10);
+}
+
+void TestResultados::valueIsCentredInItsFrame_data()
+{
+    QTest::addColumn<QString>("iq");
+    QTest::newRow("above 160") << "160+";
+    QTest::newRow("instant finish") << "248";
+    QTest::newRow("lowest") << "36";
+    QTest::newRow("not filled") << "0";
+}
+
+void TestResultados::valueIsCentredInItsFrame()
+{
+    QFETCH(QString, iq);
+    TResultados results(nullptr);
+    results.setIqText(iq);
+    const QRect area = results.form()->qiresult->geometry();
+    const QImage image = shot(results);
+    const QRect ink = inkBox(image, area);
+    QVERIFY(!ink.isEmpty());
+    const int leftMargin = ink.left();
+    const int rightMargin = area.width() - 1 - ink.right();
+    const int topMargin = ink.top();
+    const int bottomMargin = area.height() - 1 - ink.bottom();
+    QVERIFY2(qAbs(leftMargin - rightMargin) <= 1,
+             qPrintable(QStringLiteral("%1 | %2").arg(leftMargin).arg(rightMargin)));
+    QVERIFY2(qAbs(topMargin - bottomMargin) <= 3,
+             qPrintable(QStringLiteral("%1 / %2").arg(topMargin).arg(bottomMargin)));
+    QVERIFY(leftMargin > 1 && topMargin > 1);
+
+    // The lowered frame lies over the value's box: dark above and left, light below and right.
+    const QRect frame = results.form()->Bevel1->geometry();
+    QVERIFY(qGray(image.pixel(frame.topLeft())) < qGray(windowColour.rgb()));
+    QVERIFY(qGray(image.pixel(frame.left(), frame.center().y())) < qGray(windowColour.rgb()));
+    QCOMPARE(QColor(image.pixel(frame.bottomRight())), QColor(Qt::white));
+    QCOMPARE(QColor(image.pixel(frame.right(), frame.center().y())), QColor(Qt::white));
+}
+
+void TestResultados::nameIsShownLiterally_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("bold tag") << "<b>x</b>";
+    QTest::newRow("picture tag") << "<img src=\":/assets/resulta/bellcurve.svg\">";
+    QTest::newRow("entity and italics") << "Zé &amp; <i>Ana</i>";
+}
+
+void TestResultados::nameIsShownLiterally()
+{
+    QFETCH(QString, name);
+    TResultados results(nullptr);
+    results.setName(name);
+    TLabel *label = results.form()->Nome;
+    QCOMPARE(label->text(), name);
+
+    QImage image(label->size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    label->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    // Only grey text: a picture would bring the chart's colours along.
+    const auto isColoured = [](QRgb pixel) {
+        return qAbs(qRed(pixel) - qBlue(pixel)) > 8 || qAbs(qRed(pixel) - qGreen(pixel)) > 8;
+    };
+    QCOMPARE(countPixels(image, image.rect(), isColoured), 0);
+    // The tags are drawn as characters, so the ink spans the whole raw string.
+    const QRect ink = inkBox(image, image.rect());
+    const int advance = label->fontMetrics().horizontalAdvance(name);
+    QVERIFY2(ink.width() >= advance - 4,
+             qPrintable(QStringLiteral("%1 < %2").arg(ink.width()).arg(advance)));
+}
+
+void TestResultados::fixedLabelsHoldTheirTexts_data()
+{
+    QTest::addColumn<QString>("iq");
+    QTest::newRow("as laid out") << "0";
+    QTest::newRow("widest value") << "160+";
+}
+
+void TestResultados::fixedLabelsHoldTheirTexts()
+{
+    QFETCH(QString, iq);
+    TResultados results(nullptr);
+    results.setIqText(iq);
+    const QList<QLabel *> labels = results.findChildren<QLabel *>();
+    int checked = 0;
+    for (const QLabel *label : labels) {
+        const auto *plain = qobject_cast<const TLabel *>(label);
+        if (plain && plain->autoSize())
+            continue;
+        int flags = int(label->alignment()) | Qt::TextExpandTabs;
+        if (label->wordWrap())
+            flags |= Qt::TextWordWrap;
+        const QFontMetrics metrics = label->fontMetrics();
+        const QRect needed =
+            metrics.boundingRect(QRect(0, 0, label->width(), 1000), flags, label->text());
+        // The layout rounds every line up; what is drawn is ascent plus descent.
+        const int layoutLine =
+            metrics.boundingRect(QRect(0, 0, 1000, 1000), flags, QStringLiteral("X")).height();
+        const int lines = qMax(1, qRound(double(needed.height()) / layoutLine));
+        const int drawnHeight = (lines - 1) * metrics.lineSpacing() + metrics.height();
+        QVERIFY2(needed.width() <= label->width() && drawnHeight <= label->height(),
+                 qPrintable(QStringLiteral("%1: %2 x %3 in %4 x %5")
+                                .arg(label->objectName())
+                                .arg(needed.width())
+                                .arg(drawnHeight)
+                                .arg(label->width())
+                                .arg(label->height())));
+        ++checked;
+    }
+    // qiresult, the axis caption, two headers, seven ranges, the footer, four links.
+    QCOMPARE(checked, 16);
+}
+
+void TestResultados::fontsAreWholePixelHeights_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("pixels");
+    QTest::addColumn<bool>("bold");
+    QTest::newRow("window") << "TResultados" << 13 << false;
+    QTest::newRow("value") << "qiresult" << 29 << true;
+    QTest::newRow("name") << "Nome" << 13 << true;
+    QTest::newRow("row, from the window") << "Label13" << 13 << false;
+    QTest::newRow("axis caption") << "Label4" << 9 << false;
+    QTest::newRow("footer") << "Label21" << 9 << false;
+    QTest::newRow("signature") << "LMDLabelFill1" << 56 << true;
+    QTest::newRow("signed by") << "Label53" << 11 << false;
+    QTest::newRow("link") << "RUrllabel4" << 11 << false;
+    QTest::newRow("title strip") << "titulo" << 11 << true;
+    QTest::newRow("Sair") << "LMDShapeButton1" << 13 << true;
+}
+
+void TestResultados::fontsAreWholePixelHeights()
+{
+    QFETCH(QString, control);
+    QFETCH(int, pixels);
+    QFETCH(bool, bold);
+    TResultados results(nullptr);
+    const QWidget *widget =
+        control == results.objectName() ? &results : results.findChild<QWidget *>(control);
+    QVERIFY(widget);
+    QCOMPARE(widget->font().pixelSize(), pixels);
+    QCOMPARE(widget->font().bold(), bold);
+}
+
+void TestResultados::everyCloseEndsTheModalRun_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Sair") << "Sair";
+    QTest::newRow("close button") << "Sairbt";
+    QTest::newRow("window manager") << "close request";
+    QTest::newRow("Esc") << "Esc";
+}
+
+void TestResultados::everyCloseEndsTheModalRun()
+{
+    QFETCH(QString, how);
+    FakeDesktop desktop;
+    TResultados results(nullptr);
+    QSignalSpy finished(&results, &QDialog::finished);
+    QRect shownAt;
+    bool wasModal = false;
+    QTimer::singleShot(0, &results, [&] {
+        shownAt = results.frameGeometry();
+        wasModal = QApplication::activeModalWidget() == &results;
+        if (how == QLatin1String("Sair"))
+            QTest::mouseClick(results.form()->LMDShapeButton1, Qt::LeftButton, {}, QPoint(20, 10));
+        else if (how == QLatin1String("Sairbt"))
+            QTest::mouseClick(results.form()->Sairbt, Qt::LeftButton, {}, QPoint(6, 5));
+        else if (how == QLatin1String("close request"))
+            results.windowHandle()->close();
+        else
+            QTest::keyClick(&results, Qt::Key_Escape);
+    });
+    bool stuck = false;
+    QTimer::singleShot(5000, &results, [&] {
+        stuck = results.isVisible();
+        results.done(QDialog::Accepted);
+    });
+    results.exec();
+
+    QVERIFY(!stuck);
+    QVERIFY(wasModal);
+    QVERIFY(!results.isVisible());
+    QCOMPARE(finished.count(), 1);
+    QVERIFY(desktop.messages.isEmpty());
+    const QRect screen = results.screen()->availableGeometry();
+    QVERIFY2((shownAt.center() - screen.center()).manhattanLength() <= 1,
+             qPrintable(QStringLiteral("window centre %1,%2")
+                            .arg(shownAt.center().x())
+                            .arg(shownAt.center().y())));
+}
+
+void TestResultados::linksHandTheirAddresses_data()
+{
+    QTest::addColumn<QString>("link");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("hint");
+    QTest::addColumn<QString>("address");
+    QTest::newRow("mail") << "RUrllabel3" << int(TRUrllabel::Mail) << "fale@example.org"
+                          << "Envie um email com sua sugestão, crítica, elogio ou só pra falar "
+                             "mesmo!"
+                          << "mailto:fale@example.org?Subject=";
+    QTest::newRow("personal page") << "RUrllabel4" << int(TRUrllabel::Http) << "Página Pessoal"
+                                   << "Mais testes, programas, etc."
+                                   << "http://www.example.org/moxel/";
+    QTest::newRow("geometry program")
+        << "RUrllabel2" << int(TRUrllabel::Http) << "Conheça o Geomar"
+        << "Geomar: quebra-cabeças de geometria para exercitar a mente."
+        << "http://www.example.com/geomar/";
+    QTest::newRow("logic program") << "RUrllabel1" << int(TRUrllabel::Http) << "Conheça o Logimar"
+                                   << "Logimar: desafios de lógica para todas as idades."
+                                   << "http://www.example.net/logimar/";
+}
+
+void TestResultados::linksHandTheirAddresses()
+{
+    QFETCH(QString, link);
+    QFETCH(int, type);
+    QFETCH(QString, caption);
+    QFETCH(QString, hint);
+    QFETCH(QString, address);
+    FakeDesktop desktop;
+    TResultados results(nullptr);
+    auto *label = results.findChild<TRUrllabel *>(link);
+    QVERIFY(label);
+    QCOMPARE(int(label->urlType()), type);
+    QCOMPARE(label->text(), caption);
+    QCOMPARE(label->toolTip(), hint);
+    QVERIFY(label->detectMouse());
+    QCOMPARE(label->activeColor(), QColor(Qt::red));
+    QVERIFY(label->font().underline());
+
+    QTest::mouseClick(label, Qt::LeftButton, {}, label->rect().center());
+    QCOMPARE(desktop.addresses, QStringList{address});
+    QVERIFY(desktop.messages.isEmpty());
+}
+
+QTEST_MAIN(TestResultados)
+#include "tst_resultados.moc"
