@@ -1,0 +1,347 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QPoint>
+#include <QWidget>
+
+class QJsonObject;
+class QJsonValue;
+class QMenu;
+class QPainter;
+class QPixmap;
+
+// TManyShape: the shape figure control.
+//
+// A windowless-style control: it paints only its figure and the figure's
+// shadow and leaves the rest of its rectangle untouched (no autoFillBackground),
+// so the parent's background and the siblings painted before it show through.
+// Siblings stack in creation order, later over earlier, like the window
+// descriptions' controls.
+//
+// Properties (Qt names = the stored description's names), in the order of
+// the published property list:
+//   Align, BackColor, FillDirection, ForeColor, GradientToColor, Image,
+//   InVectorPercent, OutlineColor, OutlineStyle, OutlineWidth, Pattern,
+//   PopupMenu, RoundPerc, ShadowColor, ShadowDepth, ShadowOrient, ShadowFill,
+//   Shape, StartingAngle, SurfaceType, Vectors.
+// Every setter does nothing on an equal value and silently ignores an
+// out-of-range one (also an ordinal that is not a value of the enumeration).
+// "Repaint at once" setters call repaint(), "repaint request" setters update().
+//
+// Colours. A colour is stored as the window descriptions hold it, a 32-bit
+// 0x00BBGGRR value or a system-colour code (see controls/ColorRef.h), and is
+// resolved to RGB only when drawing. Each colour property has two faces:
+//   - the Q_PROPERTY of type QColor (backColor()/setBackColor(const QColor &)),
+//     which is what a .ui file sets (uic writes setBackColor(QColor(r, g, b)));
+//     reading it resolves a system colour, writing it stores plain RGB;
+//   - the raw value, backColorRef()/setBackColorRef(quint32), which keeps
+//     system colours as codes. The equality test of the setter compares raw
+//     values.
+//
+// Image. The control owns one picture (a QImage) for its whole life; assigning
+// copies the given picture, clearImage() (or assigning a null image) empties
+// it. Every change issues a repaint request; editImage() edits it in place and
+// then requests the repaint, the equivalent of the picture's change
+// notification.
+//
+// Align. Stored, reset by Shape for the square kinds and read by the paint
+// routine. Beyond that the alignment is a simple one: an aligned control is
+// moved/resized against its parent's rectangle when the alignment is set and
+// when the parent is resized (no stacking of several aligned siblings).
+//
+// Painting follows the figure algorithm, including its two side effects: an
+// aligned square kind becomes its rectangle kind for good, and an unaligned
+// square kind wider than high takes Width = Height with its left edge kept.
+// At a device pixel ratio of 1 (painter transform a pure integer translation)
+// every pixel is where the classic raster geometry puts it: right and bottom edges
+// exclusive, polygon vertices at pixel positions, a pen of width w centred on
+// the boundary (an even width leans up/left), polygon fills by the top-left
+// rule, 1-px lines by Bresenham with their end pixel excluded, raster cosmetic
+// dash patterns, dash gaps filled only under a solid brush. With any other
+// painter scale (device pixel ratio 2 and so on) the same geometry is drawn
+// with Qt's aliased paths at the device's full resolution.
+class TManyShape : public QWidget
+{
+    Q_OBJECT
+    Q_MOC_INCLUDE(<QMenu>)
+
+public:
+    enum TGPShapeType {
+        gstRectangle,
+        gstSquare,
+        gstRoundRect,
+        gstRoundSquare,
+        gstEllipse,
+        gstCircle,
+        gstDiamond,
+        gstStar,
+        gstPolyGon,
+        gstTriangleLeft,
+        gstTriangleRight,
+        gstTriangleUp,
+        gstTriangleDown
+    };
+    Q_ENUM(TGPShapeType)
+
+    enum TSurfaceType {
+        stBrushTransparent,
+        stBrushOpaque,
+        stBrushImage,
+        stGradientFill,
+        stBrush50PercentOpaque,
+        stBrush25PercentOpaque
+    };
+    Q_ENUM(TSurfaceType)
+
+    enum TFillDirection { gdUp, gdDown, gdLeft, gdRight };
+    Q_ENUM(TFillDirection)
+
+    enum TShadowOrient { soNone, soLowerRight, soUpperRight, soUpperLeft, soLowerLeft };
+    Q_ENUM(TShadowOrient)
+
+    enum TShadowFill { sfSolid, sf25Percent, sf50Percent };
+    Q_ENUM(TShadowFill)
+
+    // The toolkit enumerations used as property types.
+    enum TPenStyle { psSolid, psDash, psDot, psDashDot, psDashDotDot, psClear, psInsideFrame };
+    Q_ENUM(TPenStyle)
+
+    enum TBrushStyle {
+        bsSolid,
+        bsClear,
+        bsHorizontal,
+        bsVertical,
+        bsFDiagonal,
+        bsBDiagonal,
+        bsCross,
+        bsDiagCross
+    };
+    Q_ENUM(TBrushStyle)
+
+    enum TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient };
+    Q_ENUM(TAlign)
+
+private:
+    Q_PROPERTY(TAlign Align READ align WRITE setAlign)
+    Q_PROPERTY(QColor BackColor READ backColor WRITE setBackColor)
+    Q_PROPERTY(TFillDirection FillDirection READ fillDirection WRITE setFillDirection)
+    Q_PROPERTY(QColor ForeColor READ foreColor WRITE setForeColor)
+    Q_PROPERTY(QColor GradientToColor READ gradientToColor WRITE setGradientToColor)
+    Q_PROPERTY(QImage Image READ image WRITE setImage RESET clearImage)
+    Q_PROPERTY(int InVectorPercent READ inVectorPercent WRITE setInVectorPercent)
+    Q_PROPERTY(QColor OutlineColor READ outlineColor WRITE setOutlineColor)
+    Q_PROPERTY(TPenStyle OutlineStyle READ outlineStyle WRITE setOutlineStyle)
+    Q_PROPERTY(int OutlineWidth READ outlineWidth WRITE setOutlineWidth)
+    Q_PROPERTY(TBrushStyle Pattern READ pattern WRITE setPattern)
+    Q_PROPERTY(QMenu *PopupMenu READ popupMenu WRITE setPopupMenu)
+    Q_PROPERTY(int RoundPerc READ roundPerc WRITE setRoundPerc)
+    Q_PROPERTY(QColor ShadowColor READ shadowColor WRITE setShadowColor)
+    Q_PROPERTY(int ShadowDepth READ shadowDepth WRITE setShadowDepth)
+    Q_PROPERTY(TShadowOrient ShadowOrient READ shadowOrient WRITE setShadowOrient)
+    Q_PROPERTY(TShadowFill ShadowFill READ shadowFill WRITE setShadowFill)
+    Q_PROPERTY(TGPShapeType Shape READ shape WRITE setShape)
+    Q_PROPERTY(int StartingAngle READ startingAngle WRITE setStartingAngle)
+    Q_PROPERTY(TSurfaceType SurfaceType READ surfaceType WRITE setSurfaceType)
+    Q_PROPERTY(int Vectors READ vectors WRITE setVectors)
+
+public:
+    // A rectangle in drawing-surface terms: (Left, Top, Right, Bottom), right and
+    // bottom exclusive.
+    struct Bounds
+    {
+        int left = 0;
+        int top = 0;
+        int right = 0;
+        int bottom = 0;
+        int width() const { return right - left; }
+        int height() const { return bottom - top; }
+        friend bool operator==(const Bounds &, const Bounds &) = default;
+    };
+
+    // Star vertex buffer: the largest Vectors, 100, plus the extra vertex.
+    static constexpr int StarBufferSize = 101;
+
+    explicit TManyShape(QWidget *parent = nullptr);
+    ~TManyShape() override;
+
+    // 1. Align (toolkit re-layout)
+    TAlign align() const { return m_align; }
+    void setAlign(TAlign value);
+
+    // 2. BackColor (repaint at once)
+    QColor backColor() const;
+    void setBackColor(const QColor &color);
+    quint32 backColorRef() const { return m_backColor; }
+    void setBackColorRef(quint32 value);
+
+    // 3. FillDirection (repaint at once)
+    TFillDirection fillDirection() const { return m_fillDirection; }
+    void setFillDirection(TFillDirection value);
+
+    // 4. ForeColor (repaint at once)
+    QColor foreColor() const;
+    void setForeColor(const QColor &color);
+    quint32 foreColorRef() const { return m_foreColor; }
+    void setForeColorRef(quint32 value);
+
+    // 5. GradientToColor (repaint at once)
+    QColor gradientToColor() const;
+    void setGradientToColor(const QColor &color);
+    quint32 gradientToColorRef() const { return m_gradientToColor; }
+    void setGradientToColorRef(quint32 value);
+
+    // 6. Image (repaint request on every change)
+    const QImage &image() const { return m_image; }
+    void setImage(const QImage &picture);  // copies; a null image empties
+    void setImage(const QPixmap &picture); // what uic writes for a <pixmap>
+    void clearImage();                     // height 0, then width 0
+    template <typename Edit> void editImage(Edit &&edit)
+    {
+        edit(m_image);
+        update();
+    }
+
+    // 7. InVectorPercent 0..100 (repaint request)
+    int inVectorPercent() const { return m_inVectorPercent; }
+    void setInVectorPercent(int value);
+
+    // 8. OutlineColor (repaint at once)
+    QColor outlineColor() const;
+    void setOutlineColor(const QColor &color);
+    quint32 outlineColorRef() const { return m_outlineColor; }
+    void setOutlineColorRef(quint32 value);
+
+    // 9. OutlineStyle (repaint at once)
+    TPenStyle outlineStyle() const { return m_outlineStyle; }
+    void setOutlineStyle(TPenStyle value);
+
+    // 10. OutlineWidth, not checked (repaint at once)
+    int outlineWidth() const { return m_outlineWidth; }
+    void setOutlineWidth(int value);
+
+    // 11. Pattern (repaint at once)
+    TBrushStyle pattern() const { return m_pattern; }
+    void setPattern(TBrushStyle value);
+
+    // 12. PopupMenu: shown on a context-menu request; not owned.
+    QMenu *popupMenu() const { return m_popupMenu; }
+    void setPopupMenu(QMenu *menu);
+
+    // 13. RoundPerc, not checked (repaint request)
+    int roundPerc() const { return m_roundPerc; }
+    void setRoundPerc(int value);
+
+    // 14. ShadowColor (repaint at once)
+    QColor shadowColor() const;
+    void setShadowColor(const QColor &color);
+    quint32 shadowColorRef() const { return m_shadowColor; }
+    void setShadowColorRef(quint32 value);
+
+    // 15. ShadowDepth: at most width() / 2 and height() / 2 at the time of the
+    // call, no lower bound (repaint request)
+    int shadowDepth() const { return m_shadowDepth; }
+    void setShadowDepth(int value);
+
+    // 16. ShadowOrient (repaint request)
+    TShadowOrient shadowOrient() const { return m_shadowOrient; }
+    void setShadowOrient(TShadowOrient value);
+
+    // 17. ShadowFill (repaint at once)
+    TShadowFill shadowFill() const { return m_shadowFill; }
+    void setShadowFill(TShadowFill value);
+
+    // 18. Shape (repaint request). A square kind resets an Align to alNone;
+    // gstStar adjusts InVectorPercent (0 -> 50), Vectors (< 10 -> 10) and
+    // StartingAngle (-> 90) through their setters; gstPolyGon adjusts nothing.
+    TGPShapeType shape() const { return m_shape; }
+    void setShape(TGPShapeType value);
+
+    // 19. StartingAngle 0..359 degrees (repaint request)
+    int startingAngle() const { return m_startingAngle; }
+    void setStartingAngle(int value);
+
+    // 20. SurfaceType (repaint at once)
+    TSurfaceType surfaceType() const { return m_surfaceType; }
+    void setSurfaceType(TSurfaceType value);
+
+    // 21. Vectors 3..100 (repaint request)
+    int vectors() const { return m_vectors; }
+    void setVectors(int value);
+
+    // Applies a stored description (questions/bank.md, "Shape settings") in
+    // the control's own property order, whatever the order of the keys:
+    // the caller applies position and size first. Absent keys keep their
+    // values. Enumerations by name ("gstCircle") or ordinal, colours as
+    // "clBlack", "clWhite" (or another cl name of controls/ColorRef.h) or a
+    // 0x00BBGGRR integer, Image as a file or resource path. Unknown keys and
+    // unreadable values are ignored.
+    void applyStored(const QJsonObject &settings);
+
+    // The whole Paint routine, on any painter whose origin is the control's top-left
+    // corner (paintEvent uses it on the widget; tests and the benchmark on
+    // images). Includes Paint's own side effects on Shape and Width.
+    void paintTo(QPainter &painter);
+
+    // --- The geometry, exposed for tests -------------------------------
+
+    static bool isSquareKind(TGPShapeType kind);
+    // Figure and shadow rectangles for the given settings (shadow all zero
+    // for soNone); the diamond's shadow moves horizontally only.
+    static void shapeRects(TGPShapeType kind, TShadowOrient orient, int width, int height,
+                           int outlineWidth, int shadowDepth, Bounds *figure, Bounds *shadow);
+    // Vertices placed on the rectangle and moved by offset; return the count.
+    static int diamondVertices(const Bounds &r, QPoint offset, QPoint *out);
+    static int triangleVertices(TGPShapeType kind, const Bounds &r, QPoint offset, QPoint *out);
+    // Writes vectors + 1 vertices into out (room for StarBufferSize) and
+    // returns vectors, the number the polygon uses. Rounds half to even.
+    static int starVertices(const Bounds &r, QPoint offset, int inVectorPercent, int vectors,
+                            int startingAngle, QPoint *out);
+    // Rounded-rectangle corner size c from the control's size.
+    static int cornerSize(int width, int height, int roundPerc);
+    // a * b / c exactly, rounded half away from zero (c != 0).
+    static int mulDiv(int a, int b, int c);
+
+signals:
+    void clicked();
+    void doubleClicked();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    void setColorRef(quint32 &field, quint32 value);
+    void realign();
+    void watchParent();
+    void applyProperty(const char *name, const QJsonValue &value);
+
+    // Fields, in declaration order.
+    quint32 m_backColor = 0x00FFFFFF;
+    TFillDirection m_fillDirection = gdUp;
+    quint32 m_foreColor = 0;
+    quint32 m_gradientToColor = 0;
+    QImage m_image;
+    int m_inVectorPercent = 50;
+    quint32 m_outlineColor = 0;
+    TPenStyle m_outlineStyle = psSolid;
+    int m_outlineWidth = 1;
+    TBrushStyle m_pattern = bsClear;
+    int m_roundPerc = 25;
+    quint32 m_shadowColor = 0;
+    int m_shadowDepth = 5;
+    TShadowOrient m_shadowOrient = soNone;
+    TGPShapeType m_shape = gstRectangle;
+    int m_startingAngle = 90;
+    TSurfaceType m_surfaceType = stBrushOpaque;
+    int m_vectors = 10;
+    TShadowFill m_shadowFill = sfSolid;
+
+    TAlign m_align = alNone;
+    QMenu *m_popupMenu = nullptr;
+    QWidget *m_watchedParent = nullptr;
+};
