@@ -1,32 +1,23 @@
 #include "resulta/TResultados.h"
 #include "ui_TResultados.h"
 
+#include "app/Desktop.h"
+#include "app/Fonts.h"
+#include "frame/BorderlessFrame.h"
+#include "frame/KeyPreview.h"
+#include "resulta/Scoring.h"
+
 #include <QScreen>
 #include <QShowEvent>
 
-namespace {
-
-// A form can only hold point sizes, but the window is laid out for character
-// heights in whole pixels at 96 dpi: 10 pt means 13 px on any screen.
-void usePixelHeights(QWidget *form)
-{
-    QList<QWidget *> widgets = form->findChildren<QWidget *>();
-    widgets.prepend(form);
-    for (QWidget *widget : widgets) {
-        QFont font = widget->font();
-        if (!(font.resolveMask() & QFont::SizeResolved) || font.pointSizeF() <= 0)
-            continue;
-        font.setPixelSize(qRound(font.pointSizeF() * 96 / 72));
-        widget->setFont(font);
-    }
-}
-
-} // namespace
 
 TResultados::TResultados(QWidget *owner) : QDialog(owner), ui(std::make_unique<Ui::TResultados>())
 {
     ui->setupUi(this);
-    usePixelHeights(this);
+    new BorderlessFrame(this, ui->titulo, ui->Panelfechar);
+    new KeyPreview(this, [this](QChar &key) { FormKeyPress(key); });
+    Fonts::usePixelHeights(this);
+    Fonts::condenseToWidth(ui->LMDLabelFill1, ui->LMDLabelFill1->text(), 138);
     // The links' boxes are tight around their captions; where the installed
     // font runs wider, a box grows to the right rather than cut its caption.
     for (TRUrllabel *link : findChildren<TRUrllabel *>()) {
@@ -91,4 +82,29 @@ void TResultados::LMDShapeButton1Click()
     // A dialog answers a close by rejecting, which ends exec(): the window
     // manager's close and Esc come out the same way.
     close();
+}
+
+void TResultados::FormKeyPress(QChar &key)
+{
+    if (key != QChar(13)) {
+        m_digitado += key;
+        return;
+    }
+    if (m_digitado == QLatin1String("maisdezpontos"))
+        addTenPoints();
+    m_digitado.clear();
+    key = QChar(0);
+}
+
+void TResultados::addTenPoints()
+{
+    if (ui->qiresult->text() == QLatin1String("160+"))
+        return;
+    ui->qiresult->setText(QString::number(ui->qiresult->text().toInt() + 10));
+    const int value = ui->qiresult->text().toInt();
+    if (const auto top = Scoring::highlightRowTop(value))
+        setHighlightTop(*top);
+    else if (value <= 211)
+        Desktop::current().showMessage(Desktop::Box::Information, QStringLiteral("Informação"),
+                                       QStringLiteral("po, se empolgou!?"));
 }

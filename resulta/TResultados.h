@@ -34,9 +34,18 @@ public:
     // run, without a question.
     void LMDShapeButton1Click();
 
+    // Sees every character typed in the window before the focused control.
+    // Enter checks the characters typed since the last Enter against the
+    // plus-ten code and is swallowed.
+    void FormKeyPress(QChar &key);
+    QString digitado() const { return m_digitado; }
+
 protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    void addTenPoints();
+
     std::unique_ptr<Ui::TResultados> ui;
+    QString m_digitado;
 };
