@@ -9,27 +9,36 @@
 
 namespace {
 
-// The strip holds four cells: unchecked, unchecked disabled, checked, checked disabled.
-const QPixmap &glyphCell(int index)
+// The strip holds four cells: unchecked, unchecked disabled, checked, checked
+// disabled. High-density screens get the strip drawn at twice the size.
+QList<QPixmap> loadCells(const QString &file, int scale)
 {
-    static const QList<QPixmap> cells = [] {
-        QImage strip(QStringLiteral(":/assets/questions/optionglyphs.png"));
-        strip = strip.convertToFormat(QImage::Format_ARGB32);
-        const QRgb olive = qRgb(128, 128, 0);
-        for (int y = 0; y < strip.height(); ++y) {
-            auto *line = reinterpret_cast<QRgb *>(strip.scanLine(y));
-            for (int x = 0; x < strip.width(); ++x)
-                if ((line[x] & 0xFFFFFF) == (olive & 0xFFFFFF))
-                    line[x] = qRgba(0, 0, 0, 0);
-        }
-        QList<QPixmap> list;
-        for (int i = 0; i < 4; ++i)
-            list.append(QPixmap::fromImage(strip.copy(i * TLMDRadioButton::glyphWidth, 0,
-                                                      TLMDRadioButton::glyphWidth,
-                                                      TLMDRadioButton::glyphHeight)));
-        return list;
-    }();
-    return cells.at(index);
+    QImage strip = QImage(file).convertToFormat(QImage::Format_ARGB32);
+    const QRgb olive = qRgb(128, 128, 0) & 0xFFFFFF;
+    for (int y = 0; y < strip.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(strip.scanLine(y));
+        for (int x = 0; x < strip.width(); ++x)
+            if ((line[x] & 0xFFFFFF) == olive)
+                line[x] = qRgba(0, 0, 0, 0);
+    }
+    QList<QPixmap> cells;
+    for (int i = 0; i < 4; ++i) {
+        QPixmap cell = QPixmap::fromImage(
+            strip.copy(i * TLMDRadioButton::glyphWidth * scale, 0,
+                       TLMDRadioButton::glyphWidth * scale, TLMDRadioButton::glyphHeight * scale));
+        cell.setDevicePixelRatio(scale);
+        cells.append(cell);
+    }
+    return cells;
+}
+
+const QPixmap &glyphCell(int index, qreal devicePixelRatio)
+{
+    static const QList<QPixmap> normal =
+        loadCells(QStringLiteral(":/assets/questions/optionglyphs.png"), 1);
+    static const QList<QPixmap> dense =
+        loadCells(QStringLiteral(":/assets/questions/optionglyphs@2x.png"), 2);
+    return (devicePixelRatio > 1.0 ? dense : normal).at(index);
 }
 
 } // namespace
@@ -76,7 +85,7 @@ void TLMDRadioButton::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.fillRect(rect(), m_color);
     const int cell = 2 * int(isChecked()) + int(!isEnabled());
-    painter.drawPixmap(glyphLeft, 0, glyphCell(cell));
+    painter.drawPixmap(glyphLeft, 0, glyphCell(cell, devicePixelRatioF()));
     if (text().isEmpty())
         return;
     painter.setPen(palette().color(QPalette::WindowText));

@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
 """Draws the option glyph strip: four 16 x 15 cells (unchecked, unchecked
-disabled, checked, checked disabled) on the olive transparent colour.
+disabled, checked, checked disabled) on the olive transparent colour, and the
+same strip at twice the resolution for high-density screens (the tick sampled
+finer, not the small strip scaled up).
 
 Run from the project root: python3 tools/make_option_glyphs.py
 """
@@ -30,10 +32,10 @@ def segment_distance(px, py, a, b):
     return math.hypot(px - cx, py - cy), side
 
 
-def tick_part(x, y):
+def tick_part(x, y, scale=1):
     best = None
     for a, b in zip(TICK_PATH, TICK_PATH[1:]):
-        d, side = segment_distance(x + 0.5, y + 0.5, a, b)
+        d, side = segment_distance((x + 0.5) / scale, (y + 0.5) / scale, a, b)
         if best is None or d < best[0]:
             best = (d, side)
     d, side = best
@@ -44,24 +46,26 @@ def tick_part(x, y):
     return None
 
 
-def box(x, y, frame_dark=BOX_DARK, frame_light=BOX_LIGHT):
-    if not (2 <= x <= 13 and 2 <= y <= 13):
+def box(x, y, scale=1, frame_dark=BOX_DARK, frame_light=BOX_LIGHT):
+    # Logical pixel (x // scale, y // scale): the frame stays one logical pixel wide.
+    lx, ly = x // scale, y // scale
+    if not (2 <= lx <= 13 and 2 <= ly <= 13):
         return None
-    if y == 2 or x == 2:
+    if ly == 2 or lx == 2:
         return frame_dark
-    if y == 13 or x == 13:
+    if ly == 13 or lx == 13:
         return frame_light
     return BOX_INSIDE
 
 
-def cell_pixel(cell, x, y):
+def cell_pixel(cell, x, y, scale=1):
     if cell == 3:
-        return box(x, y, GREY_FRAME, GREY_FRAME) or OLIVE
+        return box(x, y, scale, GREY_FRAME, GREY_FRAME) or OLIVE
     if cell in (1, 2):
-        part = tick_part(x, y)
+        part = tick_part(x, y, scale)
         if part:
             return (PALE_TICK if cell == 1 else TICK)[part]
-    return box(x, y) or OLIVE
+    return box(x, y, scale) or OLIVE
 
 
 def png(width, height, rows):
@@ -75,6 +79,9 @@ def png(width, height, rows):
     return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b"")
 
 
-rows = [[cell_pixel(x // CELL, x % CELL, y) for x in range(W)] for y in range(H)]
-with open("assets/questions/optionglyphs.png", "wb") as out:
-    out.write(png(W, H, rows))
+for scale, name in ((1, "optionglyphs.png"), (2, "optionglyphs@2x.png")):
+    cell = CELL * scale
+    rows = [[cell_pixel(x // cell, x % cell, y, scale) for x in range(W * scale)]
+            for y in range(H * scale)]
+    with open("assets/questions/" + name, "wb") as out:
+        out.write(png(W * scale, H * scale, rows))
