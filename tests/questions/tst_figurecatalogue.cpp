@@ -1,0 +1,1113 @@
+#include "app/Fonts.h"
+#include "questions/QuestionBank.h"
+
+#include <QFile>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QImage>
+#include <QJsonObject>
+#include <QMap>
+#include <QPainter>
+#include <QRegularExpression>
+#include <QSvgRenderer>
+#include <QTest>
+
+#include <algorithm>
+#include <functional>
+
+// The figure questions of the bank: what each one shows and asks, how its
+// pictures, shape figures, plain shapes and letters make up the drawings,
+// where the options stand beside the figures they choose, and whether the
+// marked option really is the one the drawing's rule picks.
+class TestFigureCatalogue : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void figureQuestionsAreTheListedOnes();
+    void bankTotals();
+    void shapeSettingTally_data();
+    void shapeSettingTally();
+    void shapesShowOneOfTheFourLooks();
+    void question_data();
+    void question();
+    void makeUp_data();
+    void makeUp();
+    void picturesMatchTheirFiles_data();
+    void picturesMatchTheirFiles();
+    void picturesAreNamedInPaintOrder();
+    void figuresKeepClearOfBadgePromptAndOptions_data();
+    void figuresKeepClearOfBadgePromptAndOptions();
+    void optionsStandJustLeftOfTheirFigures_data();
+    void optionsStandJustLeftOfTheirFigures();
+    void letterOptionsStandUnderTheLetters();
+    void analogiesShowThreeGivenFiguresBetweenConnectives_data();
+    void analogiesShowThreeGivenFiguresBetweenConnectives();
+    void figureLettersFitAndLieOnTheirFigures();
+    void fourOptionWordingCountsFour();
+    void markedAnswersFollowTheDrawnRules_data();
+    void markedAnswersFollowTheDrawnRules();
+
+private:
+    const BankQuestion &find(int number) const { return m_bank.questions().at(number - 1); }
+    static void addFigureQuestionRows();
+
+    QuestionBank m_bank;
+};
+
+namespace {
+
+const QList<int> figureQuestions = {3,  5,  8,  10, 13, 17, 22, 25, 27, 30,
+                                    35, 37, 39, 41, 43, 46, 49, 51, 57, 59};
+
+const QHash<QString, QString> phrases = {
+    {QStringLiteral("P1"), QStringLiteral("Qual dos cinco é menos similar aos outros quatro?")},
+    {QStringLiteral("P2"),
+     QStringLiteral("Qual dos cinco desenhos é menos similar aos outros quatro?")},
+    {QStringLiteral("P3"), QStringLiteral("Qual dos desenhos é menos similar aos outros quatro?")},
+    {QStringLiteral("P4"), QStringLiteral("Qual dos cinco desenhos faz a melhor comparação?")},
+};
+
+const QStringList connectives = {QStringLiteral("está para"), QStringLiteral("assim como"),
+                                 QStringLiteral("está para:")};
+
+const QRect badge(5, 4, 56, 44); // x 5..60, y 4..47
+
+QString at(const BankQuestion &q, const QString &what)
+{
+    return QStringLiteral("question %1: %2").arg(q.number).arg(what);
+}
+
+QRect rectOf(const BankFigure &f)
+{
+    return QRect(f.left, f.top, f.width, f.height);
+}
+
+QRect rectOf(const BankOption &o)
+{
+    return QRect(o.left, o.top, o.width, o.height);
+}
+
+QRect rectOf(const BankText &t)
+{
+    return QRect(t.left, t.top, t.width, t.height);
+}
+
+QList<BankOption> inReadingOrder(QList<BankOption> options)
+{
+    std::stable_sort(options.begin(), options.end(), [](const auto &a, const auto &b) {
+        return a.top != b.top ? a.top < b.top : a.left < b.left;
+    });
+    return options;
+}
+
+QList<BankText> connectiveTexts(const BankQuestion &q)
+{
+    QList<BankText> lines;
+    for (const BankText &t : q.texts)
+        if (t.style == QLatin1String("line"))
+            lines.append(t);
+    std::stable_sort(lines.begin(), lines.end(),
+                     [](const auto &a, const auto &b) { return a.left < b.left; });
+    return lines;
+}
+
+QString setting(const BankFigure &f, const char *name)
+{
+    const QJsonValue v = f.settings.value(QLatin1String(name));
+    if (v.isDouble())
+        return QString::number(v.toInt());
+    if (v.isUndefined() && qstrcmp(name, "Shape") == 0)
+        return QStringLiteral("gstRectangle"); // a stored description leaves the default out
+    return v.toString();
+}
+
+// What a shape figure shows: its outline only, a fill in the fore or back
+// colour, or the fore colour over the back colour.
+QString look(const BankFigure &f)
+{
+    const bool opaque = setting(f, "SurfaceType") == QLatin1String("stBrushOpaque");
+    const bool solid = setting(f, "Pattern") == QLatin1String("bsSolid");
+    const auto name = [](const QString &colour) {
+        return colour == QLatin1String("clWhite") ? QStringLiteral("white")
+                                                  : QStringLiteral("black");
+    };
+    if (!opaque)
+        return solid ? name(setting(f, "ForeColor")) : QStringLiteral("outline");
+    return solid ? name(setting(f, "ForeColor")) + QLatin1String(" on ") +
+                       name(setting(f, "BackColor"))
+                 : name(setting(f, "BackColor"));
+}
+
+// "a 2, b 1" from counted keys, sorted by key.
+QString tally(const QMap<QString, int> &counts)
+{
+    QStringList parts;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        parts.append(QStringLiteral("%1 %2").arg(it.key()).arg(it.value()));
+    return parts.join(QStringLiteral(", "));
+}
+
+QList<BankFigure> ofType(const BankQuestion &q, const char *type)
+{
+    QList<BankFigure> found;
+    for (const BankFigure &f : q.figures)
+        if (f.type == QLatin1String(type))
+            found.append(f);
+    return found;
+}
+
+bool isAnalogy(const BankQuestion &q)
+{
+    return q.kind == QLatin1String("figure-analogy");
+}
+
+int optionsTop(const BankQuestion &q)
+{
+    int top = INT_MAX;
+    for (const BankOption &o : q.options)
+        top = std::min(top, o.top);
+    return top;
+}
+
+// Where the candidates' row begins: below the connectives of an analogy,
+// anywhere under the prompt otherwise.
+int candidateRowTop(const BankQuestion &q)
+{
+    int top = 0;
+    for (const BankText &t : connectiveTexts(q))
+        top = std::max(top, t.top + t.height);
+    return top;
+}
+
+// The candidate drawn beside each option: the figure elements of the option
+// row from the option's left edge up to the next option.
+QList<QList<BankFigure>> candidates(const BankQuestion &q)
+{
+    const QList<BankOption> options = inReadingOrder(q.options);
+    const int rowTop = candidateRowTop(q);
+    QList<QList<BankFigure>> result;
+    for (qsizetype i = 0; i < options.size(); ++i) {
+        const int from = options.at(i).left;
+        const int to = i + 1 < options.size() ? options.at(i + 1).left : 457;
+        QList<BankFigure> group;
+        for (const BankFigure &f : q.figures)
+            if (f.left >= from && f.left < to && f.top >= rowTop)
+                group.append(f);
+        result.append(group);
+    }
+    return result;
+}
+
+// The given figures of an analogy: the first row, cut at the connectives.
+QList<QList<BankFigure>> givenFigures(const BankQuestion &q)
+{
+    const QList<BankText> lines = connectiveTexts(q);
+    QList<QList<BankFigure>> groups(3);
+    if (lines.size() != 3)
+        return groups;
+    const int rowBottom = candidateRowTop(q);
+    for (const BankFigure &f : q.figures) {
+        if (f.top >= rowBottom)
+            continue;
+        for (int i = 0; i < 3; ++i) {
+            const int from = i == 0 ? 0 : lines.at(i - 1).left + lines.at(i - 1).width;
+            if (f.left >= from && f.left + f.width <= lines.at(i).left) {
+                groups[i].append(f);
+                break;
+            }
+        }
+    }
+    return groups;
+}
+
+int markedIndex(const BankQuestion &q)
+{
+    const QList<BankOption> options = inReadingOrder(q.options);
+    for (qsizetype i = 0; i < options.size(); ++i)
+        if (options.at(i).mark == 1)
+            return int(i);
+    return -1;
+}
+
+} // namespace
+
+void TestFigureCatalogue::initTestCase()
+{
+    Fonts::install();
+    m_bank = QuestionBank::load();
+    QVERIFY2(m_bank.error().isEmpty(), qPrintable(m_bank.error()));
+    QCOMPARE(m_bank.questions().size(), 60);
+}
+
+void TestFigureCatalogue::addFigureQuestionRows()
+{
+    QTest::addColumn<int>("number");
+    for (int n : figureQuestions)
+        QTest::addRow("%d", n) << n;
+}
+
+void TestFigureCatalogue::figureQuestionsAreTheListedOnes()
+{
+    QList<int> found;
+    for (const BankQuestion &q : m_bank.questions())
+        if (q.kind.startsWith(QLatin1String("figure-")))
+            found.append(q.number);
+    QCOMPARE(found, figureQuestions);
+    // Only figure questions carry figures.
+    for (const BankQuestion &q : m_bank.questions())
+        if (!figureQuestions.contains(q.number))
+            QVERIFY2(q.figures.isEmpty(), qPrintable(at(q, QStringLiteral("figures"))));
+}
+
+void TestFigureCatalogue::bankTotals()
+{
+    int options = 0, captioned = 0, glyphOnlyInFigures = 0;
+    QMap<QString, int> elements;
+    for (const BankQuestion &q : m_bank.questions()) {
+        for (const BankOption &o : q.options) {
+            ++options;
+            if (!o.caption.isEmpty())
+                ++captioned;
+            else if (figureQuestions.contains(q.number))
+                ++glyphOnlyInFigures;
+        }
+        for (const BankFigure &f : q.figures)
+            ++elements[f.type];
+    }
+    QCOMPARE(options, 296);
+    QCOMPARE(captioned, 197);
+    // Every option of a figure question is a bare glyph, and only those are.
+    QCOMPARE(glyphOnlyInFigures, 99);
+    QCOMPARE(options - captioned, glyphOnlyInFigures);
+    QCOMPARE(elements.value(QStringLiteral("picture")), 48);
+    QCOMPARE(elements.value(QStringLiteral("shape")), 145);
+    QCOMPARE(elements.value(QStringLiteral("plain")), 31);
+    QCOMPARE(elements.value(QStringLiteral("letter")), 25);
+    QCOMPARE(elements.size(), 4);
+}
+
+void TestFigureCatalogue::shapeSettingTally_data()
+{
+    QTest::addColumn<QString>("setting");
+    QTest::addColumn<QString>("counts");
+    QTest::newRow("Shape") << "Shape"
+                           << "gstCircle 61, gstDiamond 5, gstRectangle 13, gstSquare 26, "
+                              "gstTriangleDown 2, gstTriangleLeft 3, gstTriangleRight 4, "
+                              "gstTriangleUp 31";
+    QTest::newRow("SurfaceType") << "SurfaceType"
+                                 << "stBrushOpaque 16, stBrushTransparent 129";
+    QTest::newRow("Pattern") << "Pattern"
+                             << "bsClear 93, bsSolid 52";
+    QTest::newRow("ForeColor") << "ForeColor"
+                               << "clBlack 114, clWhite 31";
+    QTest::newRow("BackColor") << "BackColor"
+                               << "clBlack 10, clWhite 135";
+    QTest::newRow("GradientToColor") << "GradientToColor"
+                                     << "clBlack 123, clWhite 22";
+    QTest::newRow("OutlineStyle") << "OutlineStyle"
+                                  << "psDot 5, psSolid 140";
+    QTest::newRow("OutlineWidth") << "OutlineWidth"
+                                  << "1 100, 2 45";
+    QTest::newRow("RoundPerc") << "RoundPerc"
+                               << "25 16, 50 129";
+    QTest::newRow("OutlineColor") << "OutlineColor"
+                                  << "clBlack 145";
+    QTest::newRow("FillDirection") << "FillDirection"
+                                   << "gdUp 145";
+    QTest::newRow("InVectorPercent") << "InVectorPercent"
+                                     << "50 145";
+    QTest::newRow("Vectors") << "Vectors"
+                             << "10 145";
+    QTest::newRow("StartingAngle") << "StartingAngle"
+                                   << "90 145";
+    QTest::newRow("ShadowColor") << "ShadowColor"
+                                 << "clBlack 145";
+    QTest::newRow("ShadowDepth") << "ShadowDepth"
+                                 << "5 145";
+    QTest::newRow("ShadowOrient") << "ShadowOrient"
+                                  << "soNone 145";
+    QTest::newRow("size") << "size"
+                          << "10x10 1, 11x10 1, 11x11 12, 12x11 4, 13x13 9, 19x19 1, 20x17 1, "
+                             "20x20 9, 21x17 2, 21x21 5, 23x20 4, 25x22 4, 25x25 1, 27x27 1, "
+                             "28x24 1, 29x25 1, 31x31 2, 33x33 23, 38x33 9, 41x33 3, 41x41 10, "
+                             "45x45 5, 49x33 1, 6x6 5, 6x7 1, 7x7 26, 8x7 1, 9x7 2";
+}
+
+void TestFigureCatalogue::shapeSettingTally()
+{
+    QFETCH(QString, setting);
+    QFETCH(QString, counts);
+    QMap<QString, int> found;
+    for (const BankQuestion &q : m_bank.questions())
+        for (const BankFigure &f : ofType(q, "shape"))
+            ++found[setting == QLatin1String("size")
+                        ? QStringLiteral("%1x%2").arg(f.width).arg(f.height)
+                        : ::setting(f, setting.toLatin1().constData())];
+    QCOMPARE(tally(found), counts);
+}
+
+void TestFigureCatalogue::shapesShowOneOfTheFourLooks()
+{
+    // Nothing of the bank relies on pictures, gradients, stipples or shadows,
+    // and a dotted outline is always a bare 1-px outline.
+    const QStringList surfaces = {QStringLiteral("stBrushTransparent"),
+                                  QStringLiteral("stBrushOpaque")};
+    for (const BankQuestion &q : m_bank.questions()) {
+        for (const BankFigure &f : ofType(q, "shape")) {
+            QVERIFY2(surfaces.contains(setting(f, "SurfaceType")), qPrintable(at(q, look(f))));
+            QVERIFY2(!f.settings.contains(QLatin1String("Image")), qPrintable(at(q, "image")));
+            if (setting(f, "OutlineStyle") == QLatin1String("psDot")) {
+                QCOMPARE(setting(f, "OutlineWidth"), QStringLiteral("1"));
+                QCOMPARE(look(f), QStringLiteral("outline"));
+            }
+        }
+    }
+}
+
+void TestFigureCatalogue::question_data()
+{
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("prompt"); // phrase code or "own"
+    QTest::addColumn<int>("options");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<int>("top");      // of the options
+    QTest::addColumn<int>("correct");  // 1-based, reading order
+    QTest::addColumn<QString>("tabs"); // ranks in reading order, 1-based
+
+    const QString analogy = QStringLiteral("figure-analogy");
+    const QString odd = QStringLiteral("figure-odd-one-out");
+    const QString lastFirst = QStringLiteral("5-1-2-3-4");
+    const QString plain5 = QStringLiteral("1-2-3-4-5");
+    const QString middle = QStringLiteral("4-1-5-2-3");
+    QTest::newRow("3") << 3 << analogy << "P4" << 5 << 120 << 74 << 4 << lastFirst;
+    QTest::newRow("5") << 5 << analogy << "P4" << 5 << 129 << 82 << 2 << lastFirst;
+    QTest::newRow("8") << 8 << odd << "P2" << 5 << 87 << 58 << 5 << plain5;
+    QTest::newRow("10") << 10 << odd << "P2" << 5 << 96 << 50 << 5 << lastFirst;
+    QTest::newRow("13") << 13 << odd << "P2" << 5 << 81 << 36 << 4 << plain5;
+    QTest::newRow("17") << 17 << analogy << "P4" << 5 << 97 << 60 << 2 << lastFirst;
+    QTest::newRow("22") << 22 << odd << "P2" << 5 << 96 << 50 << 2 << lastFirst;
+    QTest::newRow("25") << 25 << odd << "P2" << 5 << 96 << 50 << 2 << lastFirst;
+    QTest::newRow("27") << 27 << analogy << "P4" << 5 << 134 << 87 << 4 << lastFirst;
+    QTest::newRow("30") << 30 << analogy << "P4" << 5 << 97 << 60 << 5 << middle;
+    QTest::newRow("35") << 35 << analogy << "P4" << 5 << 97 << 60 << 2 << middle;
+    // Four options: the wording counts four, not the usual five.
+    QTest::newRow("37") << 37 << odd << "own" << 4 << 105 << 43 << 4 << "1-2-3-4";
+    QTest::newRow("39") << 39 << odd << "P1" << 5 << 89 << 43 << 4 << plain5;
+    QTest::newRow("41") << 41 << odd << "P1" << 5 << 87 << 43 << 4 << plain5;
+    QTest::newRow("43") << 43 << analogy << "P4" << 5 << 134 << 87 << 5 << lastFirst;
+    QTest::newRow("46") << 46 << odd << "P2" << 5 << 96 << 50 << 4 << lastFirst;
+    QTest::newRow("49") << 49 << odd << "P3" << 5 << 76 << 35 << 5 << plain5;
+    QTest::newRow("51") << 51 << odd << "P1" << 5 << 89 << 43 << 4 << plain5;
+    QTest::newRow("57") << 57 << analogy << "P4" << 5 << 129 << 86 << 5 << lastFirst;
+    QTest::newRow("59") << 59 << analogy << "P4" << 5 << 111 << 80 << 3 << plain5;
+}
+
+void TestFigureCatalogue::question()
+{
+    QFETCH(int, number);
+    QFETCH(QString, kind);
+    QFETCH(QString, prompt);
+    QFETCH(int, options);
+    QFETCH(int, height);
+    QFETCH(int, top);
+    QFETCH(int, correct);
+    QFETCH(QString, tabs);
+
+    const BankQuestion &q = find(number);
+    QCOMPARE(q.kind, kind);
+    QCOMPARE(q.prompt, prompt);
+    QCOMPARE(q.height, height);
+
+    QList<BankText> prompts;
+    for (const BankText &t : q.texts)
+        if (t.style == QLatin1String("prompt"))
+            prompts.append(t);
+    QCOMPARE(prompts.size(), 1);
+    QCOMPARE(prompts.first().left, 64);
+    QCOMPARE(prompts.first().top, 8);
+    QCOMPARE(prompts.first().height, 13);
+    if (prompt != QLatin1String("own"))
+        QCOMPARE(prompts.first().text, phrases.value(prompt));
+
+    // An analogy carries its three connectives; an odd-one-out no other text.
+    const QList<BankText> lines = connectiveTexts(q);
+    if (kind == QLatin1String("figure-analogy")) {
+        QCOMPARE(lines.size(), 3);
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(lines.at(i).text, connectives.at(i));
+            QVERIFY2(lines.at(i).top >= 29 && lines.at(i).top <= 37,
+                     qPrintable(at(q, QStringLiteral("connective top %1").arg(lines.at(i).top))));
+        }
+    } else {
+        QCOMPARE(int(q.texts.size()), 1);
+    }
+
+    const QList<BankOption> ordered = inReadingOrder(q.options);
+    QCOMPARE(int(ordered.size()), options);
+    QStringList ranks;
+    for (qsizetype i = 0; i < ordered.size(); ++i) {
+        const BankOption &o = ordered.at(i);
+        QCOMPARE(o.top, top);
+        QCOMPARE(o.height, 17);
+        QVERIFY2(o.caption.isEmpty(), qPrintable(at(q, o.caption)));
+        QVERIFY2(o.width >= 18 && o.width <= 21, qPrintable(at(q, QStringLiteral("width"))));
+        QCOMPARE(o.mark, i + 1 == correct ? 1 : 0);
+        ranks.append(QString::number(o.tab + 1));
+    }
+    QCOMPARE(ranks.join(QLatin1Char('-')), tabs);
+}
+
+void TestFigureCatalogue::makeUp_data()
+{
+    QTest::addColumn<int>("number");
+    QTest::addColumn<int>("pictures");
+    QTest::addColumn<QSize>("pictureMin"); // smallest width and height among them
+    QTest::addColumn<QSize>("pictureMax");
+    QTest::addColumn<int>("plains"); // of them white strokes
+    QTest::addColumn<int>("whiteStrokes");
+    QTest::addColumn<QString>("letters"); // style and count
+    QTest::addColumn<QString>("shapes");  // kinds
+    QTest::addColumn<QString>("sizes");
+    QTest::addColumn<QString>("looks");
+    QTest::addColumn<int>("wideOutlines"); // OutlineWidth 2
+
+    const QSize none;
+    QTest::newRow("3") << 3 << 0 << none << none << 0 << 0 << ""
+                       << "gstRectangle 9, gstTriangleDown 2, gstTriangleLeft 1, "
+                          "gstTriangleRight 2, gstTriangleUp 2"
+                       << "20x20 9, 21x21 3, 23x20 4"
+                       << "white 16" << 16;
+    QTest::newRow("5") << 5 << 0 << none << none << 0 << 0 << ""
+                       << "gstCircle 1, gstSquare 4, gstTriangleUp 3"
+                       << "33x33 5, 41x33 3"
+                       << "outline 8" << 0;
+    QTest::newRow("8") << 8 << 1 << QSize(268, 29) << QSize(268, 29) << 0 << 0 << ""
+                       << ""
+                       << ""
+                       << "" << 0;
+    QTest::newRow("10") << 10 << 0 << none << none << 0 << 0 << ""
+                        << "gstCircle 4, gstRectangle 2, gstSquare 1, gstTriangleUp 3"
+                        << "10x10 1, 13x13 4, 33x33 4, 38x33 1"
+                        << "outline 10" << 10;
+    QTest::newRow("13") << 13 << 5 << QSize(16, 25) << QSize(29, 28) << 0 << 0 << ""
+                        << ""
+                        << ""
+                        << "" << 0;
+    QTest::newRow("17") << 17 << 8 << QSize(11, 1) << QSize(37, 23) << 0 << 0 << ""
+                        << ""
+                        << ""
+                        << "" << 0;
+    QTest::newRow("22") << 22 << 1 << QSize(51, 40) << QSize(51, 40) << 0 << 0 << ""
+                        << "gstCircle 6, gstRectangle 2, gstTriangleUp 1"
+                        << "13x13 5, 33x33 2, 38x33 1, 49x33 1"
+                        << "black 5, outline 4" << 9;
+    QTest::newRow("25") << 25 << 0 << none << none << 0 << 0 << "big 5"
+                        << "gstDiamond 5"
+                        << "41x41 5"
+                        << "outline 5" << 5;
+    QTest::newRow("27") << 27 << 8 << QSize(19, 29) << QSize(40, 38) << 0 << 0 << ""
+                        << ""
+                        << ""
+                        << "" << 0;
+    QTest::newRow("30") << 30 << 1 << QSize(18, 22) << QSize(18, 22) << 0 << 0 << ""
+                        << "gstCircle 24, gstSquare 5, gstTriangleUp 3"
+                        << "6x6 5, 6x7 1, 7x7 25, 8x7 1"
+                        << "outline 32" << 0;
+    QTest::newRow("35") << 35 << 0 << none << none << 24 << 12 << ""
+                        << "gstTriangleLeft 2, gstTriangleRight 2"
+                        << "21x17 2, 9x7 2"
+                        << "outline 4" << 0;
+    QTest::newRow("37") << 37 << 4 << QSize(50, 49) << QSize(86, 80) << 0 << 0 << ""
+                        << ""
+                        << ""
+                        << "" << 0;
+    QTest::newRow("39") << 39 << 0 << none << none << 0 << 0 << ""
+                        << "gstTriangleUp 16"
+                        << "11x10 1, 12x11 4, 20x17 1, 25x22 4, 29x25 1, 38x33 5"
+                        << "black 8, outline 3, white 5" << 0;
+    QTest::newRow("41") << 41 << 5 << QSize(40, 35) << QSize(70, 46) << 0 << 0 << ""
+                        << ""
+                        << ""
+                        << "" << 0;
+    QTest::newRow("43") << 43 << 8 << QSize(33, 17) << QSize(66, 52) << 0 << 0 << ""
+                        << ""
+                        << ""
+                        << "" << 0;
+    QTest::newRow("46") << 46 << 0 << none << none << 0 << 0 << "cell 20"
+                        << "gstSquare 5"
+                        << "41x41 5"
+                        << "outline 5" << 5;
+    QTest::newRow("49") << 49 << 5 << QSize(43, 12) << QSize(46, 13) << 0 << 0 << ""
+                        << ""
+                        << ""
+                        << "" << 0;
+    QTest::newRow("51") << 51 << 0 << none << none << 0 << 0 << ""
+                        << "gstCircle 18"
+                        << "11x11 4, 19x19 1, 21x21 2, 25x25 1, 27x27 1, 31x31 2, 33x33 1, "
+                           "45x45 5, 7x7 1"
+                        << "black 10, outline 1, white 7" << 0;
+    QTest::newRow("57") << 57 << 0 << none << none << 0 << 0 << ""
+                        << "gstCircle 8, gstSquare 8"
+                        << "11x11 8, 33x33 8"
+                        << "black 7, outline 5, white 4" << 0;
+    QTest::newRow("59") << 59 << 2 << QSize(40, 35) << QSize(41, 35) << 7 << 0 << ""
+                        << "gstSquare 3, gstTriangleUp 3"
+                        << "28x24 1, 33x33 3, 38x33 2"
+                        << "white 6" << 0;
+}
+
+void TestFigureCatalogue::makeUp()
+{
+    QFETCH(int, number);
+    QFETCH(int, pictures);
+    QFETCH(QSize, pictureMin);
+    QFETCH(QSize, pictureMax);
+    QFETCH(int, plains);
+    QFETCH(int, whiteStrokes);
+    QFETCH(QString, letters);
+    QFETCH(QString, shapes);
+    QFETCH(QString, sizes);
+    QFETCH(QString, looks);
+    QFETCH(int, wideOutlines);
+
+    const BankQuestion &q = find(number);
+    const QList<BankFigure> pics = ofType(q, "picture");
+    QCOMPARE(int(pics.size()), pictures);
+    if (pictures) {
+        QSize smallest(INT_MAX, INT_MAX), largest(0, 0);
+        for (const BankFigure &f : pics) {
+            smallest = smallest.boundedTo(QSize(f.width, f.height));
+            largest = largest.expandedTo(QSize(f.width, f.height));
+        }
+        QCOMPARE(smallest, pictureMin);
+        QCOMPARE(largest, pictureMax);
+    }
+
+    const QList<BankFigure> plain = ofType(q, "plain");
+    QCOMPARE(int(plain.size()), plains);
+    int white = 0;
+    for (const BankFigure &f : plain) {
+        QVERIFY(f.outline == QLatin1String("black") || f.outline == QLatin1String("white"));
+        if (f.outline == QLatin1String("white")) {
+            ++white;
+            // A white stroke is a line, one or two pixels thick.
+            QVERIFY2(std::min(f.width, f.height) <= 2, qPrintable(at(q, "white stroke")));
+        }
+    }
+    QCOMPARE(white, whiteStrokes);
+
+    QMap<QString, int> letterStyles, kinds, dims, seen;
+    for (const BankFigure &f : ofType(q, "letter"))
+        ++letterStyles[f.letter.style];
+    int wide = 0;
+    for (const BankFigure &f : ofType(q, "shape")) {
+        ++kinds[setting(f, "Shape")];
+        ++dims[QStringLiteral("%1x%2").arg(f.width).arg(f.height)];
+        ++seen[look(f)];
+        wide += setting(f, "OutlineWidth") == QLatin1String("2");
+    }
+    QCOMPARE(tally(letterStyles), letters);
+    QCOMPARE(tally(kinds), shapes);
+    QCOMPARE(tally(dims), sizes);
+    QCOMPARE(tally(seen), looks);
+    QCOMPARE(wide, wideOutlines);
+}
+
+void TestFigureCatalogue::picturesMatchTheirFiles_data()
+{
+    QTest::addColumn<QString>("image");
+    QTest::addColumn<QSize>("stored");
+    for (const BankQuestion &q : m_bank.questions())
+        for (const BankFigure &f : ofType(q, "picture"))
+            QTest::newRow(qPrintable(f.image)) << f.image << QSize(f.width, f.height);
+}
+
+void TestFigureCatalogue::picturesMatchTheirFiles()
+{
+    QFETCH(QString, image);
+    QFETCH(QSize, stored);
+    const QString path = QStringLiteral(":/assets/questions/") + image;
+    QVERIFY2(QFile::exists(path), qPrintable(path));
+
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray source = file.readAll();
+    // Drawn in lines and shapes: no text, so no font can change it.
+    QVERIFY2(!source.contains("<text"), qPrintable(image));
+
+    QSvgRenderer svg(path);
+    QVERIFY2(svg.isValid(), qPrintable(image));
+    QCOMPARE(svg.defaultSize(), stored);
+    QCOMPARE(svg.viewBoxF(), QRectF(QPointF(0, 0), QSizeF(stored)));
+
+    // Opaque on its own white ground, with black line art on it.
+    QImage canvas(stored * 2, QImage::Format_ARGB32);
+    canvas.fill(Qt::transparent);
+    QPainter painter(&canvas);
+    svg.render(&painter, QRectF(QPointF(0, 0), QSizeF(stored * 2)));
+    painter.end();
+    int dark = 0;
+    for (int y = 0; y < canvas.height(); ++y) {
+        for (int x = 0; x < canvas.width(); ++x) {
+            const QColor c = canvas.pixelColor(x, y);
+            QVERIFY2(
+                c.alpha() == 255,
+                qPrintable(QStringLiteral("%1 see-through at %2,%3").arg(image).arg(x).arg(y)));
+            QVERIFY2(c.red() == c.green() && c.green() == c.blue(),
+                     qPrintable(image + QLatin1String(" is not black on white")));
+            dark += c.red() < 64;
+        }
+    }
+    QVERIFY2(dark > 0, qPrintable(image + QLatin1String(" is blank")));
+}
+
+void TestFigureCatalogue::picturesAreNamedInPaintOrder()
+{
+    // qNN_k.svg: the question's number, then 1, 2, ... in the order drawn.
+    for (const BankQuestion &q : m_bank.questions()) {
+        int k = 0;
+        for (const BankFigure &f : ofType(q, "picture"))
+            QCOMPARE(f.image,
+                     QStringLiteral("q%1_%2.svg").arg(q.number, 2, 10, QLatin1Char('0')).arg(++k));
+    }
+}
+
+void TestFigureCatalogue::figuresKeepClearOfBadgePromptAndOptions_data()
+{
+    addFigureQuestionRows();
+}
+
+void TestFigureCatalogue::figuresKeepClearOfBadgePromptAndOptions()
+{
+    QFETCH(int, number);
+    const BankQuestion &q = find(number);
+    const QRect panel(0, 0, 457, q.height);
+    QRect prompt;
+    for (const BankText &t : q.texts)
+        if (t.style == QLatin1String("prompt"))
+            prompt = rectOf(t);
+
+    QList<QPair<QRect, QString>> drawn;
+    for (const BankFigure &f : q.figures)
+        drawn.append({f.type == QLatin1String("letter") ? rectOf(f.letter) : rectOf(f), f.type});
+    for (const BankText &t : connectiveTexts(q))
+        drawn.append({rectOf(t), t.text});
+
+    for (const auto &[r, what] : drawn) {
+        const auto where = [&](const char *problem) {
+            return at(q, QStringLiteral("%1 at %2,%3 %4x%5 %6")
+                             .arg(what)
+                             .arg(r.x())
+                             .arg(r.y())
+                             .arg(r.width())
+                             .arg(r.height())
+                             .arg(QLatin1String(problem)));
+        };
+        QVERIFY2(panel.contains(r), qPrintable(where("leaves the panel")));
+        QVERIFY2(!r.intersects(badge), qPrintable(where("covers the number badge")));
+        QVERIFY2(!r.intersects(prompt), qPrintable(where("covers the prompt")));
+        for (const BankOption &o : q.options)
+            QVERIFY2(!r.intersects(rectOf(o)), qPrintable(where("lies under an option")));
+    }
+    for (const BankOption &o : q.options) {
+        QVERIFY2(panel.contains(rectOf(o)), qPrintable(at(q, "option outside")));
+        QVERIFY2(!rectOf(o).intersects(badge), qPrintable(at(q, "option on the badge")));
+    }
+    // Connectives stand apart from every figure element.
+    for (const BankText &t : connectiveTexts(q))
+        for (const BankFigure &f : q.figures)
+            QVERIFY2(!rectOf(t).intersects(rectOf(f)), qPrintable(at(q, t.text)));
+}
+
+void TestFigureCatalogue::optionsStandJustLeftOfTheirFigures_data()
+{
+    QTest::addColumn<int>("number");
+    for (int n : figureQuestions)
+        if (n != 8)
+            QTest::addRow("%d", n) << n;
+}
+
+void TestFigureCatalogue::optionsStandJustLeftOfTheirFigures()
+{
+    QFETCH(int, number);
+    const BankQuestion &q = find(number);
+    const QList<BankOption> options = inReadingOrder(q.options);
+    const QList<QList<BankFigure>> groups = candidates(q);
+    for (qsizetype i = 0; i < options.size(); ++i) {
+        const BankOption &o = options.at(i);
+        const QRect box = rectOf(o);
+        QVERIFY2(!groups.at(i).isEmpty(),
+                 qPrintable(at(q, QStringLiteral("option %1 chooses nothing").arg(i + 1))));
+        // The candidate's nearest element starts at most 8 px right of the
+        // option and shares rows with it; nothing stands in between.
+        int nearest = INT_MAX;
+        QRect drawing;
+        for (const BankFigure &f : groups.at(i)) {
+            const QRect r = rectOf(f);
+            drawing = drawing.united(r);
+            nearest = std::min(nearest, r.left() - (box.right() + 1));
+        }
+        QVERIFY2(
+            nearest >= 0 && nearest <= 8,
+            qPrintable(at(
+                q, QStringLiteral("option %1 is %2 px from its figure").arg(i + 1).arg(nearest))));
+        QVERIFY2(drawing.top() <= box.bottom() && drawing.bottom() >= box.top(),
+                 qPrintable(
+                     at(q, QStringLiteral("option %1 is not at its figure's height").arg(i + 1))));
+        // The option is nearer its own candidate than the one before it.
+        if (i > 0) {
+            int previousRight = 0;
+            for (const BankFigure &f : groups.at(i - 1))
+                previousRight = std::max(previousRight, f.left + f.width);
+            QVERIFY2(box.left() - previousRight > nearest,
+                     qPrintable(at(
+                         q, QStringLiteral("option %1 crowds the figure before it").arg(i + 1))));
+        }
+    }
+}
+
+void TestFigureCatalogue::letterOptionsStandUnderTheLetters()
+{
+    // Question 8: one picture of five letters in a row, an option under each.
+    const BankQuestion &q = find(8);
+    const QList<BankFigure> pics = ofType(q, "picture");
+    QCOMPARE(int(pics.size()), 1);
+    const BankFigure &strip = pics.first();
+    const QList<BankOption> options = inReadingOrder(q.options);
+    QCOMPARE(int(options.size()), 5);
+
+    // Where the letters are: the dark columns of the picture, in five runs.
+    QSvgRenderer svg(QStringLiteral(":/assets/questions/") + strip.image);
+    QImage image(strip.width, strip.height, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    svg.render(&painter);
+    painter.end();
+    QList<QPair<int, int>> runs;
+    bool inRun = false;
+    for (int x = 0; x < image.width(); ++x) {
+        bool ink = false;
+        for (int y = 0; y < image.height() && !ink; ++y)
+            ink = qGray(image.pixel(x, y)) < 128;
+        if (ink && !inRun)
+            runs.append({x, x});
+        if (ink)
+            runs.last().second = x;
+        inRun = ink;
+    }
+    QCOMPARE(int(runs.size()), 5);
+
+    for (int i = 0; i < 5; ++i) {
+        const BankOption &o = options.at(i);
+        // The glyph is 16 px wide, one pixel in from the option's left edge.
+        const int glyphCentre = o.left + 1 + 8;
+        const int letterLeft = strip.left + runs.at(i).first;
+        const int letterRight = strip.left + runs.at(i).second;
+        QVERIFY2(glyphCentre >= letterLeft && glyphCentre <= letterRight,
+                 qPrintable(at(q, QStringLiteral("option %1 at %2, letter %3..%4")
+                                      .arg(i + 1)
+                                      .arg(glyphCentre)
+                                      .arg(letterLeft)
+                                      .arg(letterRight))));
+        QVERIFY(o.top >= strip.top + strip.height);
+        QVERIFY(o.top - (strip.top + strip.height) <= 4);
+    }
+}
+
+void TestFigureCatalogue::analogiesShowThreeGivenFiguresBetweenConnectives_data()
+{
+    QTest::addColumn<int>("number");
+    for (int n : figureQuestions)
+        if (isAnalogy(find(n)))
+            QTest::addRow("%d", n) << n;
+}
+
+void TestFigureCatalogue::analogiesShowThreeGivenFiguresBetweenConnectives()
+{
+    QFETCH(int, number);
+    const BankQuestion &q = find(number);
+    const QList<BankText> lines = connectiveTexts(q);
+    QCOMPARE(lines.size(), 3);
+    const QList<QList<BankFigure>> given = givenFigures(q);
+    int firstRow = 0;
+    for (const BankFigure &f : q.figures)
+        firstRow += f.top < candidateRowTop(q);
+    int placed = 0;
+    for (int i = 0; i < 3; ++i) {
+        QVERIFY2(
+            !given.at(i).isEmpty(),
+            qPrintable(at(q, QStringLiteral("no figure before \"%1\"").arg(lines.at(i).text))));
+        placed += int(given.at(i).size());
+        // Each connective sits at the height of the figure it follows.
+        QRect drawing;
+        for (const BankFigure &f : given.at(i))
+            drawing = drawing.united(rectOf(f));
+        const QRect text = rectOf(lines.at(i));
+        QVERIFY2(text.center().y() >= drawing.top() && text.center().y() <= drawing.bottom(),
+                 qPrintable(at(q, lines.at(i).text)));
+        QVERIFY2(text.left() - (drawing.right() + 1) <= 8, qPrintable(at(q, lines.at(i).text)));
+    }
+    // Nothing of the first row is left over after "está para:".
+    QCOMPARE(placed, firstRow);
+
+    // The line font is what the connective boxes were measured with.
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPixelSize(11);
+    QCOMPARE(QFontInfo(font).family(), QStringLiteral("Liberation Sans"));
+    const QFontMetrics metrics(font);
+    for (const BankText &t : lines) {
+        QVERIFY2(metrics.horizontalAdvance(t.text) <= t.width, qPrintable(at(q, t.text)));
+        QCOMPARE(t.height, 13);
+    }
+    // Five candidates on the second row.
+    QCOMPARE(int(candidates(q).size()), 5);
+}
+
+void TestFigureCatalogue::figureLettersFitAndLieOnTheirFigures()
+{
+    QFont big(QStringLiteral("Verdana"));
+    big.setPixelSize(16);
+    big.setBold(true);
+    QFont cell(QStringLiteral("Verdana"));
+    cell.setPixelSize(13);
+    cell.setBold(true);
+    QCOMPARE(QFontInfo(big).family(), QStringLiteral("DejaVu Sans"));
+    for (int n : figureQuestions) {
+        const BankQuestion &q = find(n);
+        const QList<BankFigure> shapes = ofType(q, "shape");
+        for (const BankFigure &f : ofType(q, "letter")) {
+            const BankText &t = f.letter;
+            const QRect box = rectOf(t);
+            if (t.style == QLatin1String("cell")) {
+                QCOMPARE(box.size(), QSize(10, 16));
+                // Centred in its 10 px box, the letter must not be cut.
+                QVERIFY2(QFontMetrics(cell).tightBoundingRect(t.text).width() <= 10,
+                         qPrintable(at(q, t.text)));
+            } else {
+                QCOMPARE(t.style, QStringLiteral("big"));
+                QVERIFY2(QFontMetrics(big).horizontalAdvance(t.text) <= box.width(),
+                         qPrintable(at(q, t.text)));
+            }
+            bool onFigure = false;
+            for (const BankFigure &s : shapes)
+                onFigure = onFigure || rectOf(s).contains(box);
+            QVERIFY2(onFigure,
+                     qPrintable(at(q, QStringLiteral("letter %1 off its figure").arg(t.text))));
+        }
+    }
+}
+
+void TestFigureCatalogue::fourOptionWordingCountsFour()
+{
+    // Question 37 offers four buildings; its question must not speak of five.
+    const BankQuestion &q = find(37);
+    QCOMPARE(int(q.options.size()), 4);
+    QCOMPARE(q.prompt, QStringLiteral("own"));
+    QCOMPARE(q.texts.first().text,
+             QStringLiteral("Qual dos quatro é menos similar aos outros três?"));
+    QCOMPARE(int(candidates(q).size()), 4);
+}
+
+// ---------------------------------------------------------------------------
+// The marked option against the rule each drawing is built on. A candidate
+// is described from its elements, and the rule is applied to the
+// descriptions, so moving a mark or redrawing a candidate shows up here.
+
+namespace {
+
+struct Rule
+{
+    // For an odd-one-out: whether a candidate has the property the other
+    // four share. For an analogy: a description of a figure and the change
+    // that turns A into B; the answer is C changed the same way.
+    std::function<bool(const QList<BankFigure> &)> shared;
+    std::function<QString(const QList<BankFigure> &)> describe;
+    std::function<QString(const QString &)> change;
+};
+
+QString kindLetter(const QString &kind)
+{
+    static const QHash<QString, QString> letters = {
+        {QStringLiteral("gstRectangle"), QStringLiteral("S")},
+        {QStringLiteral("gstSquare"), QStringLiteral("S")},
+        {QStringLiteral("gstCircle"), QStringLiteral("O")},
+        {QStringLiteral("gstTriangleUp"), QStringLiteral("^")},
+        {QStringLiteral("gstTriangleRight"), QStringLiteral(">")},
+        {QStringLiteral("gstTriangleDown"), QStringLiteral("v")},
+        {QStringLiteral("gstTriangleLeft"), QStringLiteral("<")},
+    };
+    return letters.value(kind, QStringLiteral("?"));
+}
+
+QList<BankFigure> byLeft(QList<BankFigure> figures)
+{
+    std::stable_sort(figures.begin(), figures.end(),
+                     [](const auto &a, const auto &b) { return a.left < b.left; });
+    return figures;
+}
+
+QList<BankFigure> bySize(QList<BankFigure> figures)
+{
+    std::stable_sort(figures.begin(), figures.end(), [](const auto &a, const auto &b) {
+        return a.width * a.height > b.width * b.height;
+    });
+    return figures;
+}
+
+// Reads the corner letters of a square clockwise from the top left.
+QString clockwiseLetters(const QList<BankFigure> &group)
+{
+    QRect square;
+    QList<BankText> letters;
+    for (const BankFigure &f : group) {
+        if (f.type == QLatin1String("shape"))
+            square = rectOf(f);
+        else if (f.type == QLatin1String("letter"))
+            letters.append(f.letter);
+    }
+    QString corners(4, QLatin1Char('?'));
+    for (const BankText &t : letters) {
+        const bool right = t.left + t.width / 2 > square.center().x();
+        const bool bottom = t.top + t.height / 2 > square.center().y();
+        const int corner = !bottom ? (right ? 1 : 0) : (right ? 2 : 3);
+        corners[corner] = t.text.at(0);
+    }
+    return corners;
+}
+
+// Whether the four letters follow the alphabet going round in one direction.
+bool consecutiveRound(const QString &corners, int direction)
+{
+    for (int start = 0; start < 4; ++start) {
+        bool ok = true;
+        for (int k = 1; k < 4 && ok; ++k) {
+            const QChar before = corners.at((start + direction * (k - 1) + 8) % 4);
+            const QChar next = corners.at((start + direction * k + 8) % 4);
+            ok = next.unicode() == before.unicode() + 1;
+        }
+        if (ok)
+            return true;
+    }
+    return false;
+}
+
+QMap<int, Rule> rules()
+{
+    QMap<int, Rule> r;
+    // 3: a pair of figures; the triangle turns a quarter clockwise and the
+    // pair changes order.
+    r[3].describe = [](const QList<BankFigure> &g) {
+        QString s;
+        for (const BankFigure &f : byLeft(g))
+            s += kindLetter(setting(f, "Shape"));
+        return s;
+    };
+    r[3].change = [](const QString &pair) {
+        static const QHash<QChar, QChar> turn = {{QLatin1Char('^'), QLatin1Char('>')},
+                                                 {QLatin1Char('>'), QLatin1Char('v')},
+                                                 {QLatin1Char('v'), QLatin1Char('<')},
+                                                 {QLatin1Char('<'), QLatin1Char('^')},
+                                                 {QLatin1Char('S'), QLatin1Char('S')}};
+        QString out;
+        for (auto it = pair.crbegin(); it != pair.crend(); ++it)
+            out.append(turn.value(*it, QLatin1Char('?')));
+        return out;
+    };
+    // 5: the dotted outline becomes solid, the shape stays.
+    r[5].describe = [](const QList<BankFigure> &g) {
+        return g.size() == 1
+                   ? kindLetter(setting(g.first(), "Shape")) + setting(g.first(), "OutlineStyle")
+                   : QStringLiteral("?");
+    };
+    r[5].change = [](const QString &figure) {
+        return figure.endsWith(QLatin1String("psDot")) ? figure.left(1) + QLatin1String("psSolid")
+                                                       : QStringLiteral("none");
+    };
+    // 57: outer and inner figure change places, each keeping its colour
+    // (upper case: black; lower case: white or outline).
+    r[57].describe = [](const QList<BankFigure> &g) {
+        QString s;
+        for (const BankFigure &f : bySize(g)) {
+            const QString shape = kindLetter(setting(f, "Shape"));
+            s += look(f) == QLatin1String("black") ? shape : shape.toLower();
+        }
+        return s;
+    };
+    r[57].change = [](const QString &figure) {
+        QString out;
+        for (auto it = figure.crbegin(); it != figure.crend(); ++it)
+            out.append(*it);
+        return out;
+    };
+    // 10: all but one have a circle, outside or inside.
+    r[10].shared = [](const QList<BankFigure> &g) {
+        return std::any_of(g.cbegin(), g.cend(), [](const BankFigure &f) {
+            return setting(f, "Shape") == QLatin1String("gstCircle");
+        });
+    };
+    // 25: the digit is the letter's place in the alphabet.
+    r[25].shared = [](const QList<BankFigure> &g) {
+        for (const BankFigure &f : g)
+            if (f.type == QLatin1String("letter")) {
+                const QString t = f.letter.text;
+                return t.size() == 2 && t.at(1).digitValue() == t.at(0).unicode() - 'A' + 1;
+            }
+        return false;
+    };
+    // 39: three nested triangles.
+    r[39].shared = [](const QList<BankFigure> &g) { return g.size() == 3; };
+    // 46: the corner letters follow the alphabet clockwise.
+    r[46].shared = [](const QList<BankFigure> &g) {
+        const QString corners = clockwiseLetters(g);
+        return consecutiveRound(corners, 1) && !consecutiveRound(corners, -1);
+    };
+    // 51: the innermost circle is black.
+    r[51].shared = [](const QList<BankFigure> &g) {
+        return look(bySize(g).last()) == QLatin1String("black");
+    };
+    return r;
+}
+
+} // namespace
+
+void TestFigureCatalogue::markedAnswersFollowTheDrawnRules_data()
+{
+    QTest::addColumn<int>("number");
+    for (int n : rules().keys())
+        QTest::addRow("%d", n) << n;
+}
+
+void TestFigureCatalogue::markedAnswersFollowTheDrawnRules()
+{
+    QFETCH(int, number);
+    const BankQuestion &q = find(number);
+    const Rule rule = rules().value(number);
+    const QList<QList<BankFigure>> groups = candidates(q);
+    const int marked = markedIndex(q);
+    QVERIFY(marked >= 0);
+
+    if (rule.shared) {
+        for (qsizetype i = 0; i < groups.size(); ++i)
+            QVERIFY2(rule.shared(groups.at(i)) == (i != marked),
+                     qPrintable(at(q, QStringLiteral("candidate %1").arg(i + 1))));
+        return;
+    }
+    const QList<QList<BankFigure>> given = givenFigures(q);
+    const QString a = rule.describe(given.at(0));
+    const QString b = rule.describe(given.at(1));
+    QCOMPARE(rule.change(a), b);
+    const QString expected = rule.change(rule.describe(given.at(2)));
+    for (qsizetype i = 0; i < groups.size(); ++i) {
+        const QString d = rule.describe(groups.at(i));
+        QVERIFY2((d == expected) == (i == marked),
+                 qPrintable(at(q, QStringLiteral("candidate %1 is %2, the change gives %3")
+                                      .arg(i + 1)
+                                      .arg(d, expected))));
+    }
+}
+
+QTEST_MAIN(TestFigureCatalogue)
+#include "tst_figurecatalogue.moc"
