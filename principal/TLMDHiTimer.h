@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QTimer>
 
@@ -23,6 +24,11 @@ public:
     int interval() const { return m_interval; }
     void setInterval(int milliseconds) { m_interval = milliseconds; }
 
+    // Whether a period is running, and the wait the clock was armed with.
+    bool isArmed() const { return m_clock.isActive(); }
+    int armedPeriod() const { return m_clock.isActive() ? m_clock.interval() : -1; }
+    Qt::TimerType timerType() const { return m_clock.timerType(); }
+
     // The end of one period: hands the tick to the handler. The clock calls
     // it; tests call it to drive the countdown without waiting.
     void deliverTick();
@@ -31,7 +37,12 @@ signals:
     void timer();
 
 private:
+    void arm();
+    void clockExpired();
+
     QTimer m_clock;
+    QElapsedTimer m_periodStart;
+    double m_leadMs = 0;
     int m_interval = 1000;
     bool m_enabled = false;
     bool m_handling = false;

@@ -2,6 +2,8 @@
 #include "ui_TTeste.h"
 
 #include "app/Desktop.h"
+#include "app/Fonts.h"
+#include "controls/TFlatHint.h"
 #include "principal/TLMDHiTimer.h"
 #include "questions/QuestionArea.h"
 #include "questions/QuestionBank.h"
@@ -11,37 +13,101 @@
 #include "resulta/TResultados.h"
 
 #include <QCloseEvent>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QScreen>
+#include <QShowEvent>
 
+#include <algorithm>
 #include <array>
+#include <functional>
+#include <limits>
+#include <typeinfo>
 
 namespace {
 
 const QString confirmationTitle = QStringLiteral("Confirmação");
+
+// The substitute fonts run wider than those the window was laid out for: a
+// few texts get a narrower font, about the least narrowing that lets them fit.
+void condense(const QList<QWidget *> &widgets,
+              const std::function<bool(const QWidget *, const QFont &)> &fits)
+{
+    const auto allFit = [&](int stretch) {
+        return std::all_of(widgets.begin(), widgets.end(), [&](const QWidget *widget) {
+            QFont font = widget->font();
+            font.setStretch(stretch);
+            return fits(widget, font);
+        });
+    };
+    if (allFit(QFont::Unstretched))
+        return;
+    // Halving the range: each width tried loads a font, which is slow to do
+    // dozens of times while the window is being built.
+    int fitting = QFont::UltraCondensed;
+    int tooWide = QFont::Unstretched;
+    while (tooWide - fitting > 1) {
+        const int middle = (fitting + tooWide) / 2;
+        (allFit(middle) ? fitting : tooWide) = middle;
+    }
+    const int stretch = fitting;
+    // One width for all, so that texts side by side read alike.
+    for (QWidget *widget : widgets) {
+        QFont font = widget->font();
+        font.setStretch(stretch);
+        widget->setFont(font);
+    }
+}
+
+bool wrapsWithinHeight(const QWidget *widget, const QFont &font)
+{
+    const auto *label = static_cast<const QLabel *>(widget);
+    const QRect room(0, 0, label->width(), std::numeric_limits<int>::max() / 2);
+    const int flags = int(label->alignment()) | Qt::TextWordWrap;
+    return QFontMetrics(font).boundingRect(room, flags, label->text()).height() <= label->height();
+}
 
 } // namespace
 
 TTeste::TTeste(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui::TTeste>())
 {
     ui->setupUi(this);
+    Fonts::usePixelHeights(this);
+    condense({ui->Label137, ui->Label140}, wrapsWithinHeight);
+    // The signature's box is about 138 px wide, its effect included.
+    condense({ui->LMDLabelFill1}, [this](const QWidget *, const QFont &font) {
+        const int reach = TLMDLabel::effectOffset(ui->LMDLabelFill1->textEffect());
+        return QFontMetrics(font).horizontalAdvance(ui->LMDLabelFill1->text()) + reach <= 138;
+    });
     setFixedSize(size());
 
     m_area = new QuestionArea(QuestionBank::load(), ui->ScrollBox1);
     ui->ScrollBox1->setWidget(m_area);
-    m_area->chainTabOrder(nullptr);
+    m_area->chainTabOrder(ui->id16);
 
     ContaTempo = new TLMDHiTimer(this);
     ContaTempo->setObjectName(QStringLiteral("ContaTempo"));
     ContaTempo->setInterval(1000);
-    connect(ContaTempo, &TLMDHiTimer::timer, this, &TTeste::ContaTempoTimer);
 
-    connect(ui->LMDShapeButton2, &QAbstractButton::clicked, this, &TTeste::LMDShapeButton2Click);
-    connect(ui->finalizateste, &QAbstractButton::clicked, this, &TTeste::finalizatesteClick);
-    connect(ui->LMDShapeButton1, &QAbstractButton::clicked, this, &TTeste::LMDShapeButton1Click);
+    // One hint style for the whole program, for as long as the main window lives.
+    FlatHint1 = new TFlatHint(this);
+    FlatHint1->setObjectName(QStringLiteral("FlatHint1"));
 
-    if (const QScreen *screen = this->screen())
-        move(screen->availableGeometry().center() - rect().center());
+    bindEvents();
     ui->nome->setFocus();
+}
+
+void TTeste::bindEvents()
+{
+    connect(ContaTempo, &TLMDHiTimer::timer, this, &TTeste::ContaTempoTimer);
+    connect(ui->LMDShapeButton2, &TLMDShapeButton::clicked, this, &TTeste::LMDShapeButton2Click);
+    connect(ui->finalizateste, &TLMDShapeButton::clicked, this, &TTeste::finalizatesteClick);
+    connect(ui->LMDShapeButton1, &TLMDShapeButton::clicked, this, &TTeste::LMDShapeButton1Click);
+    connect(ui->Sairbt, &TLMDSpeedButton::clicked, this, &TTeste::SairbtClick);
+    connect(ui->crono, &TPanel::clicked, this, &TTeste::tempoClick);
+    connect(ui->Label52, &TLabel::clicked, this, &TTeste::tempoClick);
+    connect(ui->tempo, &TLMDLabel::clicked, this, &TTeste::tempoClick);
+    connect(ui->ocultacrono, &TLabel::clicked, this, &TTeste::ocultacronoClick);
 }
 
 TTeste::~TTeste() = default;
@@ -70,7 +136,8 @@ void TTeste::finalizatesteClick()
     Desktop::current().playSound(Desktop::Sound::Question);
     const Desktop::Answer answer = Desktop::current().showMessage(
         Desktop::Box::Confirmation, confirmationTitle,
-        QStringLiteral("Ainda há tempo para continuar, tem certeza que deseja finalizar o teste agora?"));
+        QStringLiteral(
+            "Ainda há tempo para continuar, tem certeza que deseja finalizar o teste agora?"));
     if (answer != Desktop::Answer::Yes)
         return;
     stopCountdown();
@@ -89,7 +156,8 @@ void TTeste::SairbtClick()
 
 bool TTeste::FormClose()
 {
-    if (ui->PainelOculto->isVisible() || Desktop::current().terminating())
+    // On the welcome panel nothing is lost; once the run is ending there is nothing left to ask.
+    if (!ui->PainelOculto->isHidden() || Desktop::current().terminating())
         return true;
     Desktop::current().playSound(Desktop::Sound::Question);
     const Desktop::Answer answer = Desktop::current().showMessage(
@@ -99,9 +167,26 @@ bool TTeste::FormClose()
     return answer != Desktop::Answer::No;
 }
 
+void TTeste::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (m_placed || event->spontaneous())
+        return;
+    m_placed = true;
+    // Centred by its outer frame, which only a shown window knows.
+    if (const QScreen *screen = this->screen()) {
+        QRect frame = frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
+}
+
 void TTeste::closeEvent(QCloseEvent *event)
 {
-    if (!FormClose()) {
+    const bool allowed = FormClose();
+    // When the time ran out under the exit question, the run has already been
+    // ended by the results window: the answer is not acted on.
+    if (!allowed || Desktop::current().terminating()) {
         event->ignore();
         return;
     }
@@ -148,15 +233,16 @@ QList<TLMDRadioButton *> TTeste::answerOptions() const
     QList<TLMDRadioButton *> exact;
     const auto all = findChildren<TLMDRadioButton *>();
     for (TLMDRadioButton *option : all)
-        if (option->metaObject() == &TLMDRadioButton::staticMetaObject)
+        // The dynamic type, not the meta-object: a subclass without Q_OBJECT shares its parent's.
+        if (typeid(*option) == typeid(TLMDRadioButton))
             exact.append(option);
     return exact;
 }
 
 int TTeste::chosenAge() const
 {
-    const std::array<const QAbstractButton *, 8> choices = {
-        ui->id9, ui->id10, ui->id11, ui->id12, ui->id13, ui->id14, ui->id15, ui->id16};
+    const std::array<const QAbstractButton *, 8> choices = {ui->id9,  ui->id10, ui->id11, ui->id12,
+                                                            ui->id13, ui->id14, ui->id15, ui->id16};
     int age = 0;
     for (std::size_t i = 0; i < choices.size(); ++i)
         if (choices[i]->isChecked())

@@ -8,6 +8,7 @@ namespace Ui {
 class TTeste;
 }
 class QuestionArea;
+class TFlatHint;
 class TLMDHiTimer;
 class TLMDRadioButton;
 
@@ -25,6 +26,7 @@ public:
     Ui::TTeste *form() const { return ui.get(); }
     QuestionArea *questionArea() const { return m_area; }
     TLMDHiTimer *ContaTempo = nullptr;
+    TFlatHint *FlatHint1 = nullptr;
 
     // Ends the test: scores it, shows the results modally and, once they are
     // closed, ends the program. Acts once per run; `instant` shows the top result.
@@ -49,9 +51,11 @@ public:
     static QString timeCaption(int seconds);
 
 protected:
+    void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    void bindEvents();
     void startCountdown();
     void stopCountdown();
     int countCorrectAnswers() const;
@@ -59,4 +63,5 @@ private:
     std::unique_ptr<Ui::TTeste> ui;
     QuestionArea *m_area = nullptr;
     bool m_concluded = false;
+    bool m_placed = false;
 };

@@ -1,0 +1,370 @@
+#include "principal/TTeste.h"
+#include "ui_TTeste.h"
+
+#include "RealBox.h"
+#include "ResultsProbe.h"
+#include "UserActions.h"
+#include "app/Fonts.h"
+#include "support/FakeDesktop.h"
+
+#include <QElapsedTimer>
+#include <QMessageBox>
+#include <QTest>
+
+using namespace UserActions;
+
+namespace {
+
+enum class Question { Finish, Exit };
+enum class Stop { FinishConfirmed, InstantFinish, TimerOff };
+
+void ask(TTeste &teste, Question question)
+{
+    if (question == Question::Finish)
+        click(teste.form()->finalizateste);
+    else
+        click(teste.form()->LMDShapeButton1);
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Question)
+Q_DECLARE_METATYPE(Stop)
+
+class TestCountdown : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+
+    void captionOfTheRemainingTime_data();
+    void captionOfTheRemainingTime();
+    void nothingCountsBeforeTheStart();
+    void theStartArmsAOneSecondClock();
+    void theFirstSecondIsCountedOffByTheClock();
+    void countsDownToTheConclusion();
+    void ticksGoOnWhileAQuestionIsOpen_data();
+    void ticksGoOnWhileAQuestionIsOpen();
+    void theClockRunsInsideRealModalLoops();
+    void timeRunningOutUnderAQuestion_data();
+    void timeRunningOutUnderAQuestion();
+    void noTickAfterAStop_data();
+    void noTickAfterAStop();
+    void noTickOnceTheRunIsEnding();
+    void hidingTheChronometerDoesNotPauseIt_data();
+    void hidingTheChronometerDoesNotPauseIt();
+};
+
+void TestCountdown::initTestCase()
+{
+    Fonts::install();
+    QApplication::setQuitOnLastWindowClosed(false);
+}
+
+void TestCountdown::captionOfTheRemainingTime_data()
+{
+    QTest::addColumn<int>("seconds");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("2700") << 2700 << "45:00";
+    QTest::newRow("2699") << 2699 << "44:59";
+    QTest::newRow("600") << 600 << "10:00";
+    QTest::newRow("599") << 599 << "9:59";
+    QTest::newRow("187") << 187 << "3:07";
+    QTest::newRow("65") << 65 << "1:05";
+    QTest::newRow("60") << 60 << "1:00";
+    QTest::newRow("59") << 59 << "0:59";
+    QTest::newRow("7") << 7 << "0:07";
+    QTest::newRow("0") << 0 << "0:00";
+}
+
+void TestCountdown::captionOfTheRemainingTime()
+{
+    QFETCH(int, seconds);
+    QFETCH(QString, caption);
+    QCOMPARE(TTeste::timeCaption(seconds), caption);
+}
+
+void TestCountdown::nothingCountsBeforeTheStart()
+{
+    FakeDesktop desktop;
+    TTeste teste;
+    QVERIFY(showWindow(teste));
+    QVERIFY(!teste.ContaTempo->enabled());
+    QVERIFY(!teste.ContaTempo->isArmed());
+    // A tick that somehow arrived would find the countdown off.
+    tick(teste, 3);
+    QCOMPARE(remaining(teste), 2700);
+    QCOMPARE(teste.form()->tempo->text(), QStringLiteral("45:00"));
+}
+
+void TestCountdown::theStartArmsAOneSecondClock()
+{
+    FakeDesktop desktop;
+    TTeste teste;
+    QVERIFY(showWindow(teste));
+    QCOMPARE(teste.ContaTempo->interval(), 1000);
+    startTest(teste);
+    QVERIFY(teste.ContaTempo->enabled());
+    QCOMPARE(teste.ContaTempo->armedPeriod(), 1000);
+    QCOMPARE(teste.ContaTempo->timerType(), Qt::PreciseTimer);
+    // Each handled tick starts the next whole period.
+    tick(teste);
+    QCOMPARE(teste.ContaTempo->armedPeriod(), 1000);
+}
+
+void TestCountdown::theFirstSecondIsCountedOffByTheClock()
+{
+    FakeDesktop desktop;
+    TTeste teste;
+    QVERIFY(showWindow(teste));
+    startTest(teste);
+    QTRY_COMPARE_WITH_TIMEOUT(remaining(teste), 2699, 20000);
+    QCOMPARE(teste.form()->tempo->text(), QStringLiteral("44:59"));
+}
+
+void TestCountdown::countsDownToTheConclusion()
+{
+    FakeDesktop desktop;
+    TTeste teste;
+    QVERIFY(showWindow(teste));
+    teste.form()->nome->setText(QStringLiteral("Lia"));
+    startTest(teste, 16);
+
+    const QMap<int, QString> shown = {{1, "44:59"},   {60, "44:00"},  {2100, "10:00"},
+                                      {2101, "9:59"}, {2640, "1:00"}, {2641, "0:59"},
+                                      {2693, "0:07"}, {2699, "0:01"}, {2700, "0:00"}};
+    for (int ticks = 1; ticks <= 2700; ++ticks) {
+        tick(teste);
+        QCOMPARE(remaining(teste), 2700 - ticks);
+        if (shown.contains(ticks))
+            QCOMPARE(teste.form()->tempo->text(), shown.value(ticks));
+    }
+    // 0:00 stays up for a whole period; the next tick ends the test.
+    QVERIFY(!teste.concluded());
+    QVERIFY(teste.ContaTempo->isArmed());
+    QCOMPARE(desktop.terminateRequests, 0);
+
+    ResultsProbe probe;
+    bool clockArmedUnderResults = true;
+    probe.whileShown = [&](TResultados *) {
+        clockArmedUnderResults = teste.ContaTempo->isArmed();
+        // A tick on its way while the results are up is not handled.
+        tick(teste);
+    };
+    probe.armFor(&teste);
+    tick(teste);
+    QCOMPARE(probe.windowsSeen, 1);
+    QCOMPARE(probe.name, QStringLiteral("Lia"));
+    QCOMPARE(probe.iq, QStringLiteral("36"));
+    QVERIFY(!clockArmedUnderResults);
+    QVERIFY(teste.concluded());
+    QCOMPARE(remaining(teste), 0);
+    QCOMPARE(teste.form()->tempo->text(), QStringLiteral("0:00"));
+    QCOMPARE(desktop.terminateRequests, 1);
+    QVERIFY(!teste.ContaTempo->isArmed());
+    // Time running out asks nothing.
+    QVERIFY(desktop.messages.isEmpty());
+}
+
+void TestCountdown::ticksGoOnWhileAQuestionIsOpen_data()
+{
+    QTest::addColumn<Question>("question");
+    QTest::newRow("finish") << Question::Finish;
+    QTest::newRow("exit") << Question::Exit;
+}
+
+void TestCountdown::ticksGoOnWhileAQuestionIsOpen()
+{
+    QFETCH(Question, question);
+    FakeDesktop desktop;
+    TTeste teste;
+    QVERIFY(showWindow(teste));
+    startTest(teste);
+    tick(teste, 10);
+
+    QString shownUnderTheBox;
+    desktop.whileBoxOpen = [&] {
+        tick(teste, 25);
+        shownUnderTheBox = teste.form()->tempo->text();
+    };
+    desktop.answers << Desktop::Answer::No;
+    ask(teste, question);
+    QCOMPARE(desktop.messages.size(), 1);
+    QCOMPARE(shownUnderTheBox, QStringLiteral("44:25"));
+    // The time spent in the box is spent of the test, which goes on.
+    QCOMPARE(remaining(teste), 2665);
+    QVERIFY(!teste.concluded());
+    QVERIFY(teste.ContaTempo->isArmed());
+    tick(teste);
+    QCOMPARE(remaining(teste), 2664);
+}
+
+// The real clock, behind a real box: its own modal loop hands the ticks over.
+void TestCountdown::theClockRunsInsideRealModalLoops()
+{
+    Desktop::install(nullptr);
+    TTeste teste;
+    QVERIFY(showWindow(teste));
+    teste.ContaTempo->setInterval(20); // short periods only to keep the test quick
+    startTest(teste);
+    QTRY_VERIFY_WITH_TIMEOUT(remaining(teste) < 2700, 20000);
+
+    int whenShown = -1;
+    int whenAnswered = -1;
+    QTimer watch;
+    watch.setInterval(5);
+    QElapsedTimer waited;
+    // Watching only: the timer's callbacks never spin a loop of their own.
+    connect(&watch, &QTimer::timeout, &teste, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        if (whenShown < 0) {
+            whenShown = remaining(teste);
+            waited.start();
+        } else if (remaining(teste) <= whenShown - 3 || waited.elapsed() > 20000) {
+            whenAnswered = remaining(teste);
+            watch.stop();
+            QTest::keyClick(box, Qt::Key_Escape);
+        }
+    });
+    watch.start();
+    click(teste.form()->finalizateste);
+
+    QVERIFY(whenShown > 0);
+    QVERIFY2(whenAnswered <= whenShown - 3, "no tick was handled while the box was up");
+    QVERIFY(!teste.concluded());
+    QVERIFY(teste.ContaTempo->isArmed());
+    QVERIFY(!Desktop::current().terminating());
+}
+
+void TestCountdown::timeRunningOutUnderAQuestion_data()
+{
+    QTest::addColumn<Question>("question");
+    QTest::newRow("finish") << Question::Finish;
+    QTest::newRow("exit") << Question::Exit;
+}
+
+void TestCountdown::timeRunningOutUnderAQuestion()
+{
+    QFETCH(Question, question);
+    FakeDesktop desktop;
+    TTeste teste;
+    QVERIFY(showWindow(teste));
+    startTest(teste, 12);
+    tick(teste, 2690);
+
+    ResultsProbe probe;
+    bool boxStillOpen = false;
+    bool resultsOverTheBox = false;
+    probe.whileShown = [&](TResultados *) { resultsOverTheBox = boxStillOpen; };
+    desktop.whileBoxOpen = [&] {
+        boxStillOpen = true;
+        probe.armFor(&teste);
+        for (int i = 0; i < 20 && !teste.concluded(); ++i)
+            tick(teste);
+        boxStillOpen = false;
+    };
+    ask(teste, question);
+
+    QCOMPARE(probe.windowsSeen, 1);
+    QVERIFY(resultsOverTheBox);
+    QCOMPARE(probe.iq, QStringLiteral("54"));
+    QVERIFY(teste.concluded());
+    // The box comes back cancelled and its question is not acted on: the run
+    // ends once, with the one scoring.
+    QCOMPARE(desktop.terminateRequests, 1);
+    QCOMPARE(desktop.messages.size(), 1);
+    QVERIFY(teste.findChildren<TResultados *>().isEmpty());
+}
+
+void TestCountdown::noTickAfterAStop_data()
+{
+    QTest::addColumn<Stop>("stop");
+    QTest::newRow("finish confirmed") << Stop::FinishConfirmed;
+    QTest::newRow("instant finish") << Stop::InstantFinish;
+    QTest::newRow("timer switched off") << Stop::TimerOff;
+}
+
+void TestCountdown::noTickAfterAStop()
+{
+    QFETCH(Stop, stop);
+    FakeDesktop desktop;
+    TTeste teste;
+    QVERIFY(showWindow(teste));
+    startTest(teste);
+    tick(teste, 4);
+    ResultsProbe probe;
+    probe.armFor(&teste);
+    switch (stop) {
+    case Stop::FinishConfirmed:
+        click(teste.form()->finalizateste);
+        break;
+    case Stop::InstantFinish:
+        teste.Concluir(true);
+        break;
+    case Stop::TimerOff:
+        teste.ContaTempo->setEnabled(false);
+        break;
+    }
+    QVERIFY(!teste.ContaTempo->enabled());
+    QVERIFY(!teste.ContaTempo->isArmed());
+    // A tick that was already due when the countdown stopped is dropped.
+    tick(teste, 3);
+    QCOMPARE(remaining(teste), 2696);
+    QCOMPARE(teste.form()->tempo->text(), QStringLiteral("44:56"));
+    QCOMPARE(probe.windowsSeen, stop == Stop::TimerOff ? 0 : 1);
+}
+
+void TestCountdown::noTickOnceTheRunIsEnding()
+{
+    FakeDesktop desktop;
+    TTeste teste;
+    QVERIFY(showWindow(teste));
+    startTest(teste);
+    tick(teste, 2);
+    desktop.requestTerminate();
+    tick(teste, 3);
+    QCOMPARE(remaining(teste), 2698);
+    QVERIFY(!teste.ContaTempo->isArmed());
+}
+
+void TestCountdown::hidingTheChronometerDoesNotPauseIt_data()
+{
+    QTest::addColumn<QString>("hiddenBy");
+    QTest::newRow("panel") << "crono";
+    QTest::newRow("Tempo Restante:") << "Label52";
+    QTest::newRow("time") << "tempo";
+}
+
+void TestCountdown::hidingTheChronometerDoesNotPauseIt()
+{
+    QFETCH(QString, hiddenBy);
+    FakeDesktop desktop;
+    TTeste teste;
+    QVERIFY(showWindow(teste));
+    const Ui::TTeste *ui = teste.form();
+    startTest(teste);
+    tick(teste, 3);
+
+    QWidget *target = teste.findChild<QWidget *>(hiddenBy);
+    // On the panel, a point that none of its labels covers.
+    click(target, hiddenBy == QLatin1String("crono") ? QPoint(120, 6) : QPoint());
+    QVERIFY(!ui->crono->isVisible());
+    QVERIFY(ui->ocultacrono->isVisible());
+    QVERIFY(teste.ContaTempo->isArmed());
+
+    tick(teste, 5);
+    QCOMPARE(remaining(teste), 2692);
+    click(ui->ocultacrono);
+    QVERIFY(ui->crono->isVisible());
+    QVERIFY(!ui->ocultacrono->isVisible());
+    QCOMPARE(ui->tempo->text(), QStringLiteral("44:52"));
+    tick(teste);
+    QCOMPARE(ui->tempo->text(), QStringLiteral("44:51"));
+    QVERIFY(desktop.messages.isEmpty());
+}
+
+QTEST_MAIN(TestCountdown)
+#include "tst_countdown.moc"
