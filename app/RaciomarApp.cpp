@@ -10,7 +10,6 @@
 RaciomarApp::RaciomarApp(int &argc, char **argv) : QApplication(argc, argv)
 {
     setApplicationName(QStringLiteral("Raciomar"));
-    setApplicationDisplayName(QStringLiteral("Raciomar"));
     setApplicationVersion(QStringLiteral(RACIOMAR_VERSION));
     setDesktopFileName(QStringLiteral("raciomar"));
     setWindowIcon(QIcon(QStringLiteral(":/assets/icon/raciomar.svg")));

@@ -3,7 +3,10 @@
 
 #include "app/Desktop.h"
 #include "app/Fonts.h"
+#include "controls/ColorRef.h"
 #include "controls/TFlatHint.h"
+#include "frame/BorderlessFrame.h"
+#include "frame/KeyPreview.h"
 #include "principal/TLMDHiTimer.h"
 #include "questions/QuestionArea.h"
 #include "questions/QuestionBank.h"
@@ -28,57 +31,18 @@ namespace {
 
 const QString confirmationTitle = QStringLiteral("Confirmação");
 
-// The substitute fonts run wider than those the window was laid out for: a
-// few texts get a narrower font, about the least narrowing that lets them fit.
-void condense(const QList<QWidget *> &widgets,
-              const std::function<bool(const QWidget *, const QFont &)> &fits)
-{
-    const auto allFit = [&](int stretch) {
-        return std::all_of(widgets.begin(), widgets.end(), [&](const QWidget *widget) {
-            QFont font = widget->font();
-            font.setStretch(stretch);
-            return fits(widget, font);
-        });
-    };
-    if (allFit(QFont::Unstretched))
-        return;
-    // Halving the range: each width tried loads a font, which is slow to do
-    // dozens of times while the window is being built.
-    int fitting = QFont::UltraCondensed;
-    int tooWide = QFont::Unstretched;
-    while (tooWide - fitting > 1) {
-        const int middle = (fitting + tooWide) / 2;
-        (allFit(middle) ? fitting : tooWide) = middle;
-    }
-    const int stretch = fitting;
-    // One width for all, so that texts side by side read alike.
-    for (QWidget *widget : widgets) {
-        QFont font = widget->font();
-        font.setStretch(stretch);
-        widget->setFont(font);
-    }
-}
-
-bool wrapsWithinHeight(const QWidget *widget, const QFont &font)
-{
-    const auto *label = static_cast<const QLabel *>(widget);
-    const QRect room(0, 0, label->width(), std::numeric_limits<int>::max() / 2);
-    const int flags = int(label->alignment()) | Qt::TextWordWrap;
-    return QFontMetrics(font).boundingRect(room, flags, label->text()).height() <= label->height();
-}
-
 } // namespace
 
 TTeste::TTeste(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui::TTeste>())
 {
     ui->setupUi(this);
+    new BorderlessFrame(this, ui->titulo, ui->Panelfechar);
+    new KeyPreview(this, [this](QChar &key) { FormKeyPress(key); });
     Fonts::usePixelHeights(this);
-    condense({ui->Label137, ui->Label140}, wrapsWithinHeight);
+    Fonts::condense({ui->Label137, ui->Label140}, Fonts::wrapsWithinHeight);
     // The signature's box is about 138 px wide, its effect included.
-    condense({ui->LMDLabelFill1}, [this](const QWidget *, const QFont &font) {
-        const int reach = TLMDLabel::effectOffset(ui->LMDLabelFill1->textEffect());
-        return QFontMetrics(font).horizontalAdvance(ui->LMDLabelFill1->text()) + reach <= 138;
-    });
+    Fonts::condenseToWidth(ui->LMDLabelFill1, ui->LMDLabelFill1->text(),
+                           138 - TLMDLabel::effectOffset(ui->LMDLabelFill1->textEffect()));
     setFixedSize(size());
 
     m_area = new QuestionArea(QuestionBank::load(), ui->ScrollBox1);
@@ -284,4 +248,26 @@ void TTeste::Concluir(bool instant)
     results->exec();
     results.reset();
     Desktop::current().requestTerminate();
+}
+
+void TTeste::FormKeyPress(QChar &key)
+{
+    if (key != QChar(13)) {
+        m_digitado += key;
+        return;
+    }
+    if (m_digitado == QLatin1String("vejagabarito.ligue"))
+        showAnswers();
+    if (m_digitado == QLatin1String("vitoria.final"))
+        Concluir(true);
+    m_digitado.clear();
+    key = QChar(0);
+}
+
+void TTeste::showAnswers()
+{
+    const QColor khaki = ColorRef::toColor(13427683);
+    for (TLMDRadioButton *option : answerOptions())
+        if (option->tag() == 1)
+            option->setColor(khaki);
 }

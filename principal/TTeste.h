@@ -42,6 +42,11 @@ public:
     void ContaTempoTimer();
     void tempoClick();
     void ocultacronoClick();
+    // Sees every character typed in the window before the focused control.
+    // Enter checks the characters typed since the last Enter against the
+    // show-answers and instant-finish codes and is swallowed.
+    void FormKeyPress(QChar &key);
+    QString digitado() const { return m_digitado; }
 
     // Every option of the question area whose class is exactly the option class.
     QList<TLMDRadioButton *> answerOptions() const;
@@ -59,9 +64,11 @@ private:
     void startCountdown();
     void stopCountdown();
     int countCorrectAnswers() const;
+    void showAnswers();
 
     std::unique_ptr<Ui::TTeste> ui;
     QuestionArea *m_area = nullptr;
     bool m_concluded = false;
     bool m_placed = false;
+    QString m_digitado;
 };

@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QShowEvent>
 
+#include <array>
 
 TResultados::TResultados(QWidget *owner) : QDialog(owner), ui(std::make_unique<Ui::TResultados>())
 {
@@ -17,7 +18,9 @@ TResultados::TResultados(QWidget *owner) : QDialog(owner), ui(std::make_unique<U
     new BorderlessFrame(this, ui->titulo, ui->Panelfechar);
     new KeyPreview(this, [this](QChar &key) { FormKeyPress(key); });
     Fonts::usePixelHeights(this);
-    Fonts::condenseToWidth(ui->LMDLabelFill1, ui->LMDLabelFill1->text(), 138);
+    // The signature's box is about 138 px wide, its effect included.
+    Fonts::condenseToWidth(ui->LMDLabelFill1, ui->LMDLabelFill1->text(),
+                           138 - TLMDLabel::effectOffset(ui->LMDLabelFill1->textEffect()));
     // The links' boxes are tight around their captions; where the installed
     // font runs wider, a box grows to the right rather than cut its caption.
     for (TRUrllabel *link : findChildren<TRUrllabel *>()) {
@@ -29,6 +32,7 @@ TResultados::TResultados(QWidget *owner) : QDialog(owner), ui(std::make_unique<U
     connect(ui->LMDShapeButton1, &TLMDShapeButton::clicked, this,
             &TResultados::LMDShapeButton1Click);
     connect(ui->Sairbt, &TLMDSpeedButton::clicked, this, &TResultados::LMDShapeButton1Click);
+    describeHighlight();
 }
 
 TResultados::~TResultados() = default;
@@ -50,21 +54,37 @@ void TResultados::showEvent(QShowEvent *event)
 void TResultados::setName(const QString &name)
 {
     ui->Nome->setText(name);
+    ui->Nome->setAccessibleName(QStringLiteral("Nome: ") + name);
 }
 
 void TResultados::setAgeText(const QString &age)
 {
     ui->Iddade->setText(age);
+    ui->Iddade->setAccessibleName(QStringLiteral("Idade: ") + age);
 }
 
 void TResultados::setIqText(const QString &iq)
 {
     ui->qiresult->setText(iq);
+    ui->qiresult->setAccessibleName(QStringLiteral("Seu Q.I.: ") + iq);
 }
 
 void TResultados::setHighlightTop(int top)
 {
     ui->Shape2->move(ui->Shape2->x(), top);
+    describeHighlight();
+}
+
+void TResultados::describeHighlight()
+{
+    const std::array rows = {ui->Label5,  ui->Label9,  ui->Label11, ui->Label13,
+                             ui->Label15, ui->Label17, ui->Label19};
+    QString band;
+    for (const TLabel *row : rows)
+        if (row->y() == ui->Shape2->y())
+            band = row->text();
+    ui->Shape2->setAccessibleName(band.isEmpty() ? QString()
+                                                 : QStringLiteral("Classificação: ") + band);
 }
 
 QString TResultados::iqText() const
@@ -100,7 +120,7 @@ void TResultados::addTenPoints()
 {
     if (ui->qiresult->text() == QLatin1String("160+"))
         return;
-    ui->qiresult->setText(QString::number(ui->qiresult->text().toInt() + 10));
+    setIqText(QString::number(ui->qiresult->text().toInt() + 10));
     const int value = ui->qiresult->text().toInt();
     if (const auto top = Scoring::highlightRowTop(value))
         setHighlightTop(*top);

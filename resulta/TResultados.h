@@ -45,6 +45,8 @@ protected:
 
 private:
     void addTenPoints();
+    // Screen readers learn the highlighted row from the bar's name.
+    void describeHighlight();
 
     std::unique_ptr<Ui::TResultados> ui;
     QString m_digitado;

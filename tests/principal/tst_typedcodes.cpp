@@ -1,0 +1,248 @@
+#include "principal/TTeste.h"
+#include "ui_TTeste.h"
+
+#include "ResultsProbe.h"
+#include "UserActions.h"
+#include "app/Fonts.h"
+#include "questions/TLMDRadioButton.h"
+#include "resulta/TResultados.h"
+#include "support/FakeDesktop.h"
+
+#include <QRandomGenerator>
+#include <QTest>
+
+namespace {
+
+const QColor khaki(227, 227, 204);
+const QString showAnswersCode = QStringLiteral("vejagabarito.ligue");
+const QString instantCode = QStringLiteral("vitoria.final");
+const QString plusTenCode = QStringLiteral("maisdezpontos");
+
+// Types into whatever has the focus in the active window, as the keyboard would.
+void type(const QString &text)
+{
+    for (const QChar c : text) {
+        QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget()
+                                                      : QApplication::activeWindow();
+        switch (c.unicode()) {
+        case 13: QTest::keyClick(target, Qt::Key_Return); break;
+        case 8: QTest::keyClick(target, Qt::Key_Backspace); break;
+        case 27: QTest::keyClick(target, Qt::Key_Escape); break;
+        default: {
+            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+            QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(target, &press);
+            QApplication::sendEvent(target, &release);
+        }
+        }
+    }
+}
+
+int colouredOptions(const TTeste &teste)
+{
+    int count = 0;
+    for (const TLMDRadioButton *option : teste.answerOptions())
+        count += option->color() == khaki ? 1 : 0;
+    return count;
+}
+
+} // namespace
+
+class TestTypedCodes : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { Fonts::install(); }
+    void init();
+    void cleanup();
+    void onlyTheWholeBufferCounts_data();
+    void onlyTheWholeBufferCounts();
+    void showAnswersColoursExactlyTheKeyedOptions();
+    void instantFinishFromTheWelcomePanel_data();
+    void instantFinishFromTheWelcomePanel();
+    void randomTypingActsOnlyOnExactCodes();
+
+private:
+    FakeDesktop *m_desktop = nullptr;
+    TTeste *m_teste = nullptr;
+};
+
+void TestTypedCodes::init()
+{
+    m_desktop = new FakeDesktop;
+    m_teste = new TTeste;
+    QVERIFY(UserActions::showWindow(*m_teste));
+    QCOMPARE(QApplication::focusWidget(), m_teste->form()->nome);
+}
+
+void TestTypedCodes::cleanup()
+{
+    delete m_teste;
+    delete m_desktop;
+}
+
+void TestTypedCodes::onlyTheWholeBufferCounts_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("coloured");
+    QTest::addColumn<QString>("name"); // what the name field ends up holding
+    QTest::newRow("exact") << "vejagabarito.ligue\r" << true << "vejagabarito.ligue";
+    QTest::newRow("a name before it") << "Ana vejagabarito.ligue\r" << false
+                                      << "Ana vejagabarito.ligue";
+    QTest::newRow("name, Enter, then the code")
+        << "Ana\rvejagabarito.ligue\r" << true << "Anavejagabarito.ligue";
+    QTest::newRow("wrong case") << "VejaGabarito.ligue\r" << false << "VejaGabarito.ligue";
+    QTest::newRow("a slip corrected with backspace")
+        << "vejagabaritx\bo.ligue\r" << false << "vejagabarito.ligue";
+    QTest::newRow("Enter alone") << "\r" << false << "";
+    QTest::newRow("no Enter") << "vejagabarito.ligue" << false << "vejagabarito.ligue";
+}
+
+void TestTypedCodes::onlyTheWholeBufferCounts()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, coloured);
+    QFETCH(QString, name);
+    type(typed);
+    QCOMPARE(colouredOptions(*m_teste), coloured ? 60 : 0);
+    QCOMPARE(m_teste->form()->nome->text(), name);
+    QCOMPARE(m_teste->digitado().isEmpty(), typed.endsWith(QLatin1Char('\r')));
+}
+
+void TestTypedCodes::showAnswersColoursExactlyTheKeyedOptions()
+{
+    const QImage agesBefore = m_teste->form()->PainelOculto->grab().toImage();
+    type(showAnswersCode + QLatin1Char('\r'));
+    const auto options = m_teste->answerOptions();
+    QCOMPARE(options.size(), 296);
+    for (const TLMDRadioButton *option : options) {
+        QCOMPARE(option->color(), option->tag() == 1 ? khaki : QColor(Qt::white));
+        QVERIFY(!option->isChecked());
+    }
+    // The age choices look exactly as before (the edit's caret aside, blanked out).
+    QImage agesAfter = m_teste->form()->PainelOculto->grab().toImage();
+    QImage before = agesBefore;
+    const QRect nameField = m_teste->form()->nome->geometry();
+    for (QImage *image : {&before, &agesAfter})
+        for (int y = nameField.top(); y <= nameField.bottom(); ++y)
+            for (int x = nameField.left(); x <= nameField.right(); ++x)
+                image->setPixel(x, y, 0);
+    QCOMPARE(agesAfter, before);
+    // Again: nothing more changes, and the test is still on its welcome panel.
+    type(showAnswersCode + QLatin1Char('\r'));
+    QCOMPARE(colouredOptions(*m_teste), 60);
+    QVERIFY(!m_teste->form()->PainelOculto->isHidden());
+    QVERIFY(!m_teste->concluded());
+    QVERIFY(m_desktop->messages.isEmpty());
+}
+
+void TestTypedCodes::instantFinishFromTheWelcomePanel_data()
+{
+    QTest::addColumn<int>("age");
+    QTest::addColumn<QString>("ageShown");
+    QTest::newRow("age chosen") << 16 << "16 ou mais";
+    QTest::newRow("no age yet") << 0 << "";
+}
+
+void TestTypedCodes::instantFinishFromTheWelcomePanel()
+{
+    QFETCH(int, age);
+    QFETCH(QString, ageShown);
+    type(QStringLiteral("Rui"));
+    if (age) {
+        UserActions::chooseAge(*m_teste, age);
+        m_teste->form()->nome->setFocus();
+    }
+    ResultsProbe probe;
+    probe.armFor(m_teste);
+    type(QStringLiteral("\r") + instantCode + QLatin1Char('\r'));
+    QCOMPARE(probe.windowsSeen, 1);
+    QCOMPARE(probe.iq, QStringLiteral("248"));
+    QCOMPARE(probe.rowTop, 152);
+    QCOMPARE(probe.age, ageShown);
+    // The code's characters went into the name field too.
+    QCOMPARE(probe.name, QStringLiteral("Rui") + instantCode);
+    QCOMPARE(m_desktop->terminateRequests, 1);
+    QVERIFY(m_teste->digitado().isEmpty());
+}
+
+// Many thousands of random keystrokes, with the codes slipped in now and
+// then: nothing breaks, and a code acts exactly when the characters typed
+// since the last Enter are the code itself.
+void TestTypedCodes::randomTypingActsOnlyOnExactCodes()
+{
+    QRandomGenerator random(20261213);
+    const QString alphabet =
+        QStringLiteral("abcdefghijklmnopqrstuvwxyz.ABCVXZ0123 áçãéõ-_") + QChar(8) + QChar(27);
+    const auto randomText = [&](int length) {
+        QString text;
+        for (int i = 0; i < length; ++i)
+            text += alphabet.at(random.bounded(int(alphabet.size())));
+        return text;
+    };
+    const auto chunk = [&](const QStringList &codes) {
+        switch (random.bounded(6)) {
+        case 0: return codes.at(random.bounded(int(codes.size())));
+        case 1: return randomText(1) + codes.at(random.bounded(int(codes.size())));
+        case 2: return QStringLiteral("\r");
+        default: return randomText(random.bounded(1, 12));
+        }
+    };
+
+    // The test window, with the instant finish left out so the run goes on.
+    QString model;
+    int matches = 0;
+    for (int i = 0; i < 2500; ++i) {
+        const QString piece = chunk({showAnswersCode, instantCode.left(7)});
+        for (const QChar c : piece) {
+            type(QString(c));
+            if (c != QChar(13)) {
+                model += c;
+                continue;
+            }
+            const bool match = model == showAnswersCode;
+            matches += match ? 1 : 0;
+            QCOMPARE(colouredOptions(*m_teste), matches > 0 ? 60 : 0);
+            model.clear();
+            if (m_teste->form()->nome->text().size() > 200)
+                m_teste->form()->nome->clear();
+        }
+        QCOMPARE(m_teste->digitado(), model);
+    }
+    QVERIFY(!m_teste->concluded());
+    QVERIFY(matches > 0);
+
+    // The results window on top of it, with its own buffer.
+    TResultados results(m_teste);
+    results.setIqText(QStringLiteral("100"));
+    results.show();
+    QApplication::setActiveWindow(&results);
+    QVERIFY(QTest::qWaitForWindowActive(&results));
+    model.clear();
+    int expected = 100;
+    for (int i = 0; i < 2500; ++i) {
+        const QString piece = chunk({plusTenCode});
+        for (const QChar c : piece) {
+            if (c == QChar(27))
+                continue; // Esc would close the window, as it should
+            type(QString(c));
+            if (c != QChar(13)) {
+                model += c;
+                continue;
+            }
+            if (model == plusTenCode)
+                expected += 10;
+            model.clear();
+            QCOMPARE(results.iqText(), QString::number(expected));
+        }
+        QCOMPARE(results.digitado(), model);
+    }
+    QVERIFY(expected > 100);
+    QVERIFY(results.isVisible());
+    QCOMPARE(colouredOptions(*m_teste), 60); // the test window's buffer never saw these keys
+    QVERIFY(!m_teste->concluded());
+}
+
+QTEST_MAIN(TestTypedCodes)
+#include "tst_typedcodes.moc"
