@@ -8,11 +8,7 @@
 
 #include <canberra.h>
 
-SystemDesktop::SystemDesktop()
-{
-    if (ca_context_create(&m_sounds) != CA_SUCCESS)
-        m_sounds = nullptr;
-}
+SystemDesktop::SystemDesktop() = default;
 
 SystemDesktop::~SystemDesktop()
 {
@@ -31,8 +27,29 @@ void SystemDesktop::playSound(Sound sound)
 {
     const char *id = sound == Sound::Error ? "dialog-error" : "dialog-question";
     // Without a sound server or theme the display's bell still tells the user something happened.
-    if (!m_sounds || ca_context_play(m_sounds, 0, CA_PROP_EVENT_ID, id, nullptr) != CA_SUCCESS)
+    if (!openSounds() || ca_context_play(m_sounds, 0, CA_PROP_EVENT_ID, id, nullptr) != CA_SUCCESS)
         QApplication::beep();
+}
+
+bool SystemDesktop::openSounds()
+{
+    if (m_sounds)
+        return true;
+    if (m_soundsUnavailable || ca_context_create(&m_sounds) != CA_SUCCESS) {
+        m_sounds = nullptr;
+        m_soundsUnavailable = true;
+        return false;
+    }
+    // Through the desktop's sound server only: probing the sound card directly
+    // fills the terminal with complaints on machines that have none.
+    if (ca_context_set_driver(m_sounds, "pulse") != CA_SUCCESS
+        || ca_context_open(m_sounds) != CA_SUCCESS) {
+        ca_context_destroy(m_sounds);
+        m_sounds = nullptr;
+        m_soundsUnavailable = true;
+        return false;
+    }
+    return true;
 }
 
 void SystemDesktop::openAddress(const QString &address)

@@ -17,6 +17,9 @@ public:
     bool terminating() const override { return m_terminating; }
 
 private:
+    bool openSounds();
+
     struct ca_context *m_sounds = nullptr;
+    bool m_soundsUnavailable = false;
     bool m_terminating = false;
 };
