@@ -48,6 +48,9 @@ private slots:
     void fourOptionWordingCountsFour();
     void markedAnswersFollowTheDrawnRules_data();
     void markedAnswersFollowTheDrawnRules();
+    void markedLetterIsTheOnlyOneWithoutCurves();
+    void oddOneOutCandidatesAreAllMirrorSymmetric_data();
+    void oddOneOutCandidatesAreAllMirrorSymmetric();
 
 private:
     const BankQuestion &find(int number) const { return m_bank.questions().at(number - 1); }
@@ -994,6 +997,164 @@ bool consecutiveRound(const QString &corners, int direction)
     return false;
 }
 
+// A picture as drawn at its own size, on white.
+QImage rendered(const BankFigure &picture)
+{
+    QSvgRenderer svg(QStringLiteral(":/assets/questions/") + picture.image);
+    QImage image(picture.width, picture.height, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    svg.render(&painter);
+    painter.end();
+    return image;
+}
+
+bool ink(const QImage &image, int x, int y)
+{
+    return qGray(image.pixel(x, y)) < 128;
+}
+
+// The SVG source of a picture.
+QByteArray sourceOf(const QString &image)
+{
+    QFile file(QStringLiteral(":/assets/questions/") + image);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Whether path data draws a curve.
+bool hasCurve(const QString &pathData)
+{
+    static const QRegularExpression curve(QStringLiteral("[CcSsQqTtAa]"));
+    return pathData.contains(curve);
+}
+
+// Absolute path data (M, L, C and Z only): the longest straight segment and
+// the height of the outline.
+struct PathExtent
+{
+    double longestStraight = 0;
+    double height = 0;
+};
+
+PathExtent extentOf(const QString &pathData)
+{
+    static const QRegularExpression token(QStringLiteral("[A-Za-z]|-?[0-9]+(\\.[0-9]+)?"));
+    QStringList t;
+    for (auto it = token.globalMatch(pathData); it.hasNext();)
+        t.append(it.next().captured(0));
+    PathExtent e;
+    QPointF current, start;
+    double top = INFINITY, bottom = -INFINITY;
+    const auto point = [&](qsizetype i) {
+        const QPointF p(t.value(i).toDouble(), t.value(i + 1).toDouble());
+        top = std::min(top, p.y());
+        bottom = std::max(bottom, p.y());
+        return p;
+    };
+    const auto straightTo = [&](QPointF p) {
+        e.longestStraight =
+            std::max(e.longestStraight, std::hypot(p.x() - current.x(), p.y() - current.y()));
+        current = p;
+    };
+    for (qsizetype i = 0; i < t.size();) {
+        const QString c = t.at(i);
+        if (c == QLatin1String("M")) {
+            current = start = point(i + 1);
+            i += 3;
+        } else if (c == QLatin1String("L")) {
+            straightTo(point(i + 1));
+            i += 3;
+        } else if (c == QLatin1String("C")) {
+            current = point(i + 5);
+            i += 7;
+        } else if (c == QLatin1String("Z")) {
+            straightTo(start);
+            ++i;
+        } else {
+            return {}; // anything else is not read here
+        }
+    }
+    e.height = bottom > top ? bottom - top : 0;
+    return e;
+}
+
+// A picture drawn only in straight lines: no circle, ellipse or curved path.
+bool drawnStraight(const QString &image)
+{
+    const QString svg = QString::fromUtf8(sourceOf(image));
+    if (svg.isEmpty() || svg.contains(QRegularExpression(QStringLiteral("<(circle|ellipse)\\b"))))
+        return false;
+    static const QRegularExpression data(QStringLiteral("\\sd=\"([^\"]*)\""));
+    for (auto it = data.globalMatch(svg); it.hasNext();)
+        if (hasCurve(it.next().captured(1)))
+            return false;
+    return true;
+}
+
+// The small black dots drawn inside the candidates of question 22.
+bool isDot(const BankFigure &f)
+{
+    return f.type == QLatin1String("shape") && look(f) == QLatin1String("black") &&
+           setting(f, "Shape") == QLatin1String("gstCircle") && f.width == 13 && f.height == 13;
+}
+
+QList<BankFigure> outlinesOf(const QList<BankFigure> &group)
+{
+    QList<BankFigure> found;
+    for (const BankFigure &f : group)
+        if (!isDot(f))
+            found.append(f);
+    return found;
+}
+
+bool straightSided(const BankFigure &f)
+{
+    if (f.type == QLatin1String("picture"))
+        return drawnStraight(f.image);
+    static const QStringList polygons = {
+        QStringLiteral("gstRectangle"),     QStringLiteral("gstSquare"),
+        QStringLiteral("gstDiamond"),       QStringLiteral("gstTriangleUp"),
+        QStringLiteral("gstTriangleDown"),  QStringLiteral("gstTriangleLeft"),
+        QStringLiteral("gstTriangleRight"),
+    };
+    return f.type == QLatin1String("shape") && polygons.contains(setting(f, "Shape"));
+}
+
+// A pitched roof ends in a ridge point: the top three rows of ink are short
+// compared with the building. A flat roof is a line across its whole width.
+bool pitchedRoof(const QImage &image)
+{
+    int top = -1;
+    for (int y = 0; y < image.height() && top < 0; ++y)
+        for (int x = 0; x < image.width() && top < 0; ++x)
+            if (ink(image, x, y))
+                top = y;
+    if (top < 0)
+        return false;
+    int from = image.width(), to = -1;
+    for (int y = top; y < std::min(top + 3, image.height()); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (ink(image, x, y)) {
+                from = std::min(from, x);
+                to = std::max(to, x);
+            }
+    return (to - from + 1) * 3 < image.width();
+}
+
+// Ink pixels whose mirror image about the picture's middle is blank, counted
+// against all ink pixels.
+QPair<int, int> mirrorMismatch(const QImage &image)
+{
+    int odd = 0, all = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (ink(image, x, y)) {
+                ++all;
+                odd += !ink(image, image.width() - 1 - x, y);
+            }
+    return {odd, all};
+}
+
 QMap<int, Rule> rules()
 {
     QMap<int, Rule> r;
@@ -1068,6 +1229,16 @@ QMap<int, Rule> rules()
     r[51].shared = [](const QList<BankFigure> &g) {
         return look(bySize(g).last()) == QLatin1String("black");
     };
+    // 22: every outline but one has straight sides; the dots are alike.
+    r[22].shared = [](const QList<BankFigure> &g) {
+        const QList<BankFigure> outlines = outlinesOf(g);
+        return outlines.size() == 1 && straightSided(outlines.first());
+    };
+    // 37: every building but one has a pitched roof.
+    r[37].shared = [](const QList<BankFigure> &g) {
+        return g.size() == 1 && g.first().type == QLatin1String("picture") &&
+               pitchedRoof(rendered(g.first()));
+    };
     return r;
 }
 
@@ -1106,6 +1277,92 @@ void TestFigureCatalogue::markedAnswersFollowTheDrawnRules()
                  qPrintable(at(q, QStringLiteral("candidate %1 is %2, the change gives %3")
                                       .arg(i + 1)
                                       .arg(d, expected))));
+    }
+}
+
+void TestFigureCatalogue::markedLetterIsTheOnlyOneWithoutCurves()
+{
+    // Question 8: the five letters are the picture's five glyph outlines, left
+    // to right under the five options. The marked one is drawn in straight
+    // strokes only; each of the others mixes straight strokes and curves, so
+    // "no curve" picks the marked letter and "no straight stroke" none.
+    const BankQuestion &q = find(8);
+    const QList<BankFigure> pics = ofType(q, "picture");
+    QCOMPARE(int(pics.size()), 1);
+    const QString svg = QString::fromUtf8(sourceOf(pics.first().image));
+    static const QRegularExpression glyph(
+        QStringLiteral("<path transform=\"translate\\(([-0-9.]+) [-0-9.]+\\)\" d=\"([^\"]+)\""));
+    QList<QPair<double, QString>> letters;
+    for (auto it = glyph.globalMatch(svg); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        letters.append({m.captured(1).toDouble(), m.captured(2)});
+    }
+    QCOMPARE(int(letters.size()), 5);
+    std::stable_sort(letters.begin(), letters.end(),
+                     [](const auto &a, const auto &b) { return a.first < b.first; });
+    const int marked = markedIndex(q);
+    QVERIFY(marked >= 0);
+    for (int i = 0; i < 5; ++i) {
+        const QString &d = letters.at(i).second;
+        // A straight stroke: a straight edge of a third of the letter's height
+        // at least, not merely the cut end of a curved stroke.
+        const PathExtent e = extentOf(d);
+        QVERIFY2(e.height > 20, qPrintable(at(q, QStringLiteral("letter %1 unread").arg(i + 1))));
+        QVERIFY2(e.longestStraight * 3 >= e.height,
+                 qPrintable(at(q, QStringLiteral("letter %1 has no straight stroke").arg(i + 1))));
+        QVERIFY2(hasCurve(d) == (i != marked),
+                 qPrintable(at(
+                     q, QStringLiteral("letter %1 %2 curves")
+                            .arg(i + 1)
+                            .arg(hasCurve(d) ? QStringLiteral("has") : QStringLiteral("has no")))));
+    }
+}
+
+void TestFigureCatalogue::oddOneOutCandidatesAreAllMirrorSymmetric_data()
+{
+    QTest::addColumn<int>("number");
+    QTest::newRow("22") << 22;
+    QTest::newRow("37") << 37;
+}
+
+void TestFigureCatalogue::oddOneOutCandidatesAreAllMirrorSymmetric()
+{
+    // Symmetry sets none of these candidates apart: each is mirror-symmetric
+    // about its upright middle line, and a dot stands on that line.
+    QFETCH(int, number);
+    const BankQuestion &q = find(number);
+    static const QStringList upright = {
+        QStringLiteral("gstCircle"),       QStringLiteral("gstRectangle"),
+        QStringLiteral("gstSquare"),       QStringLiteral("gstTriangleUp"),
+        QStringLiteral("gstTriangleDown"), QStringLiteral("gstDiamond")};
+    const QList<QList<BankFigure>> groups = candidates(q);
+    QCOMPARE(int(groups.size()), int(q.options.size()));
+    for (qsizetype i = 0; i < groups.size(); ++i) {
+        const auto where = [&](const QString &what) {
+            return at(q, QStringLiteral("candidate %1 %2").arg(i + 1).arg(what));
+        };
+        const QList<BankFigure> outlines = outlinesOf(groups.at(i));
+        QCOMPARE(int(outlines.size()), 1);
+        const BankFigure &outline = outlines.first();
+        if (outline.type == QLatin1String("picture")) {
+            const auto [odd, all] = mirrorMismatch(rendered(outline));
+            QVERIFY2(all > 0, qPrintable(where(QStringLiteral("is blank"))));
+            QVERIFY2(odd * 50 <= all,
+                     qPrintable(where(
+                         QStringLiteral("is lopsided: %1 of %2 ink pixels").arg(odd).arg(all))));
+        } else {
+            QVERIFY2(upright.contains(setting(outline, "Shape")),
+                     qPrintable(where(setting(outline, "Shape"))));
+        }
+        const double axis = outline.left + outline.width / 2.0;
+        for (const BankFigure &dot : groups.at(i)) {
+            if (!isDot(dot))
+                continue;
+            QVERIFY2(rectOf(outline).contains(rectOf(dot)),
+                     qPrintable(where(QStringLiteral("dot outside"))));
+            QVERIFY2(std::abs(dot.left + dot.width / 2.0 - axis) <= 1.0,
+                     qPrintable(where(QStringLiteral("dot off the middle"))));
+        }
     }
 }
 
