@@ -111,12 +111,17 @@ void TRUrllabel::mouseReleaseEvent(QMouseEvent *event)
         QLabel::mouseReleaseEvent(event);
         return;
     }
-    const bool click = m_pressed && rect().contains(event->position().toPoint());
+    const bool clicked = m_pressed && rect().contains(event->position().toPoint());
     m_pressed = false;
     event->accept();
+    if (clicked)
+        click();
+}
+
+void TRUrllabel::click()
+{
     // Whether the shell managed to open it is of no concern to the label.
-    if (click)
-        Desktop::current().openAddress(address());
+    Desktop::current().openAddress(address());
 }
 
 void TRUrllabel::changeEvent(QEvent *event)

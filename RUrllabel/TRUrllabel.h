@@ -57,6 +57,10 @@ public:
     // escaped, so the shell sees exactly what the properties hold.
     QString address() const;
 
+public slots:
+    // Hands the address to the desktop, as a click with the mouse does.
+    void click();
+
 signals:
     void mouseEntered();
     void mouseLeft();

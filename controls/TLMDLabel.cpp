@@ -2,6 +2,7 @@
 
 #include "controls/Painting.h"
 
+#include <QAccessible>
 #include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
@@ -20,6 +21,11 @@ void TLMDLabel::setText(const QString &text)
         return;
     m_text = text;
     textChanged();
+    // The text is the accessible name unless one is set: screen readers follow it.
+    if (accessibleName().isEmpty()) {
+        QAccessibleEvent event(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 void TLMDLabel::setAlignment(Qt::Alignment alignment)

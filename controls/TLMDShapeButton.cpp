@@ -104,6 +104,12 @@ bool TLMDShapeButton::hitTest(const QPointF &pos) const
     return face.contains(pos) || face.contains(pos - QPointF(m_depth, m_depth));
 }
 
+void TLMDShapeButton::click()
+{
+    if (isEnabled())
+        emit clicked();
+}
+
 void TLMDShapeButton::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);

@@ -58,6 +58,10 @@ public:
     // Whether a point in widget coordinates lies on the face or its shadow.
     bool hitTest(const QPointF &pos) const;
 
+public slots:
+    // What a mouse click does, for screen readers and other assistive tools.
+    void click();
+
 signals:
     void clicked();
 

@@ -78,6 +78,12 @@ QSize TLMDSpeedButton::sizeHint() const
     return m_glyph.isNull() ? QSize(12, 11) : m_glyph.size() + QSize(2, 2);
 }
 
+void TLMDSpeedButton::click()
+{
+    if (isEnabled())
+        emit clicked();
+}
+
 void TLMDSpeedButton::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);

@@ -28,6 +28,10 @@ public:
 
     QSize sizeHint() const override;
 
+public slots:
+    // What a mouse click does, for screen readers and other assistive tools.
+    void click();
+
 signals:
     void clicked();
 

@@ -44,6 +44,7 @@ TTeste::TTeste(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui::TTest
     Fonts::condenseToWidth(ui->LMDLabelFill1, ui->LMDLabelFill1->text(),
                            138 - TLMDLabel::effectOffset(ui->LMDLabelFill1->textEffect()));
     setFixedSize(size());
+    nameForScreenReaders();
 
     m_area = new QuestionArea(QuestionBank::load(), ui->ScrollBox1);
     ui->ScrollBox1->setWidget(m_area);
@@ -59,6 +60,23 @@ TTeste::TTeste(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui::TTest
 
     bindEvents();
     ui->nome->setFocus();
+}
+
+// What a screen reader says where the window's own texts do not say it all.
+void TTeste::nameForScreenReaders()
+{
+    ui->nome->setAccessibleName(QStringLiteral("Nome"));
+    for (QAbstractButton *age :
+         {ui->id9, ui->id10, ui->id11, ui->id12, ui->id13, ui->id14, ui->id15, ui->id16})
+        age->setAccessibleDescription(QStringLiteral("Idade"));
+    ui->Image49->setAccessibleName(QStringLiteral("Raciomar"));
+    ui->crono->setAccessibleName(QStringLiteral("Cronômetro"));
+    announceTime();
+}
+
+void TTeste::announceTime()
+{
+    ui->tempo->setAccessibleName(QStringLiteral("Tempo restante: ") + ui->tempo->text());
 }
 
 void TTeste::bindEvents()
@@ -168,6 +186,7 @@ void TTeste::ContaTempoTimer()
     }
     ui->tempo->setProperty("Tag", remaining - 1);
     ui->tempo->setText(timeCaption(remaining - 1));
+    announceTime();
 }
 
 void TTeste::tempoClick()

@@ -61,6 +61,8 @@ protected:
 
 private:
     void bindEvents();
+    void nameForScreenReaders();
+    void announceTime();
     void startCountdown();
     void stopCountdown();
     int countCorrectAnswers() const;

@@ -9,6 +9,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -33,6 +34,23 @@ QFont fontForStyle(const QString &style)
     return requestedFont("MS Sans Serif", 11, false);
 }
 
+// The prompt and line texts in reading order, as one sentence for screen
+// readers; the big and cell letters only name parts of a figure.
+QString spokenPrompt(const BankQuestion &question)
+{
+    QList<BankText> texts;
+    for (const BankText &text : question.texts)
+        if (text.style == QLatin1String("prompt") || text.style == QLatin1String("line"))
+            texts.append(text);
+    std::stable_sort(texts.begin(), texts.end(), [](const BankText &a, const BankText &b) {
+        return std::pair(a.top, a.left) < std::pair(b.top, b.left);
+    });
+    QStringList parts;
+    for (const BankText &text : texts)
+        parts.append(text.text.simplified());
+    return parts.join(QLatin1Char(' '));
+}
+
 } // namespace
 
 QuestionPanel::QuestionPanel(const BankQuestion &question, QWidget *parent)
@@ -51,8 +69,11 @@ QuestionPanel::QuestionPanel(const BankQuestion &question, QWidget *parent)
         addText(text);
     for (const BankFigure &figure : question.figures)
         addFigure(figure);
-    for (const BankOption &option : question.options)
-        addOption(option);
+    const QString prompt = spokenPrompt(question);
+    const QString title = QStringLiteral("Questão %1").arg(question.number);
+    setAccessibleName(prompt.isEmpty() ? title : title + QStringLiteral(": ") + prompt);
+    for (int i = 0; i < question.options.size(); ++i)
+        addOption(question.options.at(i), i + 1, int(question.options.size()));
     std::stable_sort(m_options.begin(), m_options.end(),
                      [](const auto *a, const auto *b) { return a->tabRank() < b->tabRank(); });
 }
@@ -117,10 +138,14 @@ void QuestionPanel::addFigure(const BankFigure &figure)
     element->setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
-void QuestionPanel::addOption(const BankOption &option)
+void QuestionPanel::addOption(const BankOption &option, int place, int count)
 {
     auto *button = new TLMDRadioButton(this);
     button->setText(option.caption);
+    // A glyph-only option is named after its place in reading order.
+    const QString position = QStringLiteral("Alternativa %1").arg(place);
+    button->setAccessibleName(option.caption.isEmpty() ? position : option.caption);
+    button->setAccessibleDescription(position + QStringLiteral(" de %1").arg(count));
     button->setTag(option.mark);
     button->setTabRank(option.tab);
     button->setGeometry(option.left, option.top, option.width, option.height);

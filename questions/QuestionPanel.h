@@ -7,7 +7,8 @@
 class TLMDRadioButton;
 
 // One question: a white strip with the number badge, the prompt lines, the
-// figure elements in paint order and, above them all, the options.
+// figure elements in paint order and, above them all, the options. Screen
+// readers meet it as a group named after its number and prompt.
 class QuestionPanel : public QWidget
 {
     Q_OBJECT
@@ -28,7 +29,8 @@ protected:
 private:
     void addText(const BankText &text);
     void addFigure(const BankFigure &figure);
-    void addOption(const BankOption &option);
+    // `place` counts from 1 in reading order, among `count` options.
+    void addOption(const BankOption &option, int place, int count);
 
     int m_number;
     int m_tab;

@@ -1,0 +1,283 @@
+#include "controls/Accessibility.h"
+#include "questions/QuestionArea.h"
+#include "questions/QuestionBank.h"
+#include "questions/QuestionPanel.h"
+#include "questions/TLMDRadioButton.h"
+#include "support/AccessibleTree.h"
+
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+BankText text(const QString &style, int left, int top, const QString &words)
+{
+    BankText t;
+    t.style = style;
+    t.left = left;
+    t.top = top;
+    t.width = 380;
+    t.height = 13;
+    t.text = words;
+    return t;
+}
+
+// One row of options, left to right; `ranks` are their tab ranks.
+void addOptions(BankQuestion &q, const QStringList &captions, const QList<int> &ranks)
+{
+    for (int i = 0; i < captions.size(); ++i) {
+        BankOption o;
+        o.left = 64 + 76 * i;
+        o.top = 60;
+        o.width = 70;
+        o.height = 17;
+        o.caption = captions.at(i);
+        o.tab = ranks.at(i);
+        q.options.append(o);
+    }
+}
+
+// Texts listed out of reading order, on purpose.
+BankQuestion captioned()
+{
+    BankQuestion q;
+    q.number = 7;
+    q.height = 80;
+    q.texts = {text("line", 64, 27, "Pássaro está para ninho assim como abelha está para:"),
+               text("prompt", 64, 8, "Qual dos cinco faz a melhor comparação?")};
+    addOptions(q, {"Flor", "Mel", "Ferrão", "Zangão", "Colmeia"}, {0, 1, 2, 3, 4});
+    return q;
+}
+
+// Glyph-only options whose tab ranks differ from their reading order, over
+// a figure made of a shape, a plain rectangle and a letter.
+BankQuestion glyphOnly()
+{
+    BankQuestion q;
+    q.number = 3;
+    q.height = 100;
+    q.texts = {text("prompt", 64, 8, "Qual dos cinco desenhos faz a melhor comparação?"),
+               text("line", 216, 32, "assim como"), text("line", 115, 32, "está para")};
+    BankFigure shape;
+    shape.type = "shape";
+    shape.left = 64;
+    shape.top = 30;
+    shape.width = 40;
+    shape.height = 20;
+    BankFigure plain = shape;
+    plain.type = "plain";
+    plain.left = 300;
+    plain.outline = "black";
+    BankFigure letter;
+    letter.type = "letter";
+    letter.letter = text("big", 70, 30, "A");
+    q.figures = {shape, plain, letter};
+    addOptions(q, {"", "", "", "", ""}, {4, 0, 1, 2, 3});
+    return q;
+}
+
+BankQuestion twoLinePrompt()
+{
+    BankQuestion q;
+    q.number = 12;
+    q.height = 80;
+    q.texts = {text("prompt", 64, 8,
+                    "\"Todos os glimpos são farzos.\nLogo, alguns glimpos são brelpos.\""),
+               text("line", 64, 36, "Esta sentença é:")};
+    addOptions(q, {"Verdadeira", "Falsa", "Nenhuma das duas"}, {0, 1, 2});
+    return q;
+}
+
+QList<QAccessibleInterface *> radioButtons(QObject *root)
+{
+    QList<QAccessibleInterface *> found;
+    for (QAccessibleInterface *item : AccessibleTree::shownBelow(root))
+        if (item->role() == QAccessible::RadioButton)
+            found.append(item);
+    return found;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(BankQuestion)
+
+// Question panels as a screen reader meets them: a group per question,
+// its options as radio buttons in reading order.
+class TestQuestionAccessibility : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { installAccessibility(); }
+    void cleanup() { m_window.reset(); }
+    void panelIsAGroupNamedAfterItsPrompt_data();
+    void panelIsAGroupNamedAfterItsPrompt();
+    void optionsInReadingOrder_data();
+    void optionsInReadingOrder();
+    void pressingAnOptionAnswers();
+    void figureDecorationIsLeftOut();
+    void everyQuestionOfTheBank();
+
+private:
+    QuestionPanel *show(const BankQuestion &question);
+
+    std::unique_ptr<QWidget> m_window;
+};
+
+QuestionPanel *TestQuestionAccessibility::show(const BankQuestion &question)
+{
+    m_window = std::make_unique<QWidget>();
+    auto *panel = new QuestionPanel(question, m_window.get());
+    m_window->show();
+    if (!QTest::qWaitForWindowExposed(m_window.get()))
+        return nullptr;
+    return panel;
+}
+
+void TestQuestionAccessibility::panelIsAGroupNamedAfterItsPrompt_data()
+{
+    QTest::addColumn<BankQuestion>("question");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("prompt and line")
+        << captioned()
+        << "Questão 7: Qual dos cinco faz a melhor comparação? Pássaro está para ninho assim "
+           "como abelha está para:";
+    QTest::newRow("figure question, letters left out")
+        << glyphOnly()
+        << "Questão 3: Qual dos cinco desenhos faz a melhor comparação? está para assim como";
+    QTest::newRow("prompt over two lines")
+        << twoLinePrompt()
+        << "Questão 12: \"Todos os glimpos são farzos. Logo, alguns glimpos são brelpos.\" Esta "
+           "sentença é:";
+}
+
+void TestQuestionAccessibility::panelIsAGroupNamedAfterItsPrompt()
+{
+    QFETCH(BankQuestion, question);
+    QFETCH(QString, name);
+    QuestionPanel *panel = show(question);
+    QVERIFY(panel);
+
+    QAccessibleInterface *group = AccessibleTree::find(m_window.get(), QAccessible::Grouping, name);
+    QVERIFY2(group,
+             qPrintable(QAccessible::queryAccessibleInterface(panel)->text(QAccessible::Name)));
+    QCOMPARE(group->object(), panel);
+    // The options are read inside their question.
+    QCOMPARE(radioButtons(panel).size(), question.options.size());
+    for (QAccessibleInterface *option : radioButtons(panel))
+        QCOMPARE(option->parent()->object(), panel);
+}
+
+void TestQuestionAccessibility::optionsInReadingOrder_data()
+{
+    QTest::addColumn<BankQuestion>("question");
+    QTest::addColumn<QStringList>("names");
+    QTest::newRow("captions") << captioned()
+                              << QStringList{"Flor", "Mel", "Ferrão", "Zangão", "Colmeia"};
+    QTest::newRow("glyphs only") << glyphOnly()
+                                 << QStringList{"Alternativa 1", "Alternativa 2", "Alternativa 3",
+                                                "Alternativa 4", "Alternativa 5"};
+}
+
+void TestQuestionAccessibility::optionsInReadingOrder()
+{
+    QFETCH(BankQuestion, question);
+    QFETCH(QStringList, names);
+    QuestionPanel *panel = show(question);
+    QVERIFY(panel);
+
+    const auto options = radioButtons(panel);
+    QCOMPARE(options.size(), names.size());
+    int left = -1;
+    for (int i = 0; i < options.size(); ++i) {
+        QAccessibleInterface *option = options.at(i);
+        QCOMPARE(option->text(QAccessible::Name), names.at(i));
+        QCOMPARE(option->text(QAccessible::Description),
+                 QStringLiteral("Alternativa %1 de %2").arg(i + 1).arg(names.size()));
+        QVERIFY(option->state().checkable);
+        QVERIFY(!option->state().checked);
+        // Reading order, whatever the tab ranks.
+        const int x = static_cast<QWidget *>(option->object())->x();
+        QVERIFY(x > left);
+        left = x;
+    }
+}
+
+void TestQuestionAccessibility::pressingAnOptionAnswers()
+{
+    QuestionPanel *panel = show(glyphOnly());
+    QVERIFY(panel);
+    const auto options = radioButtons(panel);
+    QCOMPARE(options.size(), 5);
+    const auto checked = [&] {
+        QList<bool> states;
+        for (QAccessibleInterface *option : options)
+            states.append(bool(option->state().checked));
+        return states;
+    };
+
+    options.at(2)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCoreApplication::processEvents();
+    QCOMPARE(checked(), QList<bool>({false, false, true, false, false}));
+    options.at(0)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    options.at(0)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCoreApplication::processEvents();
+    QCOMPARE(checked(), QList<bool>({true, false, false, false, false}));
+    const auto *answered = static_cast<TLMDRadioButton *>(options.at(0)->object());
+    QVERIFY(answered->isChecked());
+}
+
+void TestQuestionAccessibility::figureDecorationIsLeftOut()
+{
+    QuestionPanel *panel = show(glyphOnly());
+    QVERIFY(panel);
+    const auto shown = AccessibleTree::shownBelow(panel);
+    QStringList kinds;
+    for (QAccessibleInterface *item : AccessibleTree::below(panel)) {
+        const QString kind = QString::fromLatin1(item->object()->metaObject()->className());
+        if (kind == u"TManyShape" || kind == u"TShape") {
+            kinds.append(kind);
+            QVERIFY2(!shown.contains(item), qPrintable(kind));
+        }
+    }
+    kinds.sort();
+    QCOMPARE(kinds, QStringList({"TManyShape", "TShape"}));
+    QVERIFY(AccessibleTree::find(panel, QAccessible::StaticText, "A"));
+}
+
+void TestQuestionAccessibility::everyQuestionOfTheBank()
+{
+    const QuestionBank bank = QuestionBank::load();
+    QVERIFY2(bank.error().isEmpty(), qPrintable(bank.error()));
+    m_window = std::make_unique<QWidget>();
+    auto *area = new QuestionArea(bank, m_window.get());
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+
+    QCOMPARE(area->panels().size(), bank.questions().size());
+    for (qsizetype q = 0; q < bank.questions().size(); ++q) {
+        const BankQuestion &question = bank.questions().at(q);
+        QuestionPanel *panel = area->panels().at(q);
+        QAccessibleInterface *group = AccessibleTree::itemOf(m_window.get(), panel);
+        QVERIFY(group);
+        QCOMPARE(group->role(), QAccessible::Grouping);
+        const QString title = QStringLiteral("Questão %1: ").arg(question.number);
+        QVERIFY2(group->text(QAccessible::Name).startsWith(title),
+                 qPrintable(group->text(QAccessible::Name)));
+        QVERIFY(group->text(QAccessible::Name).size() > title.size());
+
+        const auto options = radioButtons(panel);
+        QCOMPARE(options.size(), question.options.size());
+        for (int i = 0; i < options.size(); ++i) {
+            const QString caption = question.options.at(i).caption;
+            const QString place = QStringLiteral("Alternativa %1").arg(i + 1);
+            QCOMPARE(options.at(i)->text(QAccessible::Name), caption.isEmpty() ? place : caption);
+            QCOMPARE(options.at(i)->text(QAccessible::Description),
+                     place + QStringLiteral(" de %1").arg(options.size()));
+        }
+    }
+}
+
+QTEST_MAIN(TestQuestionAccessibility)
+#include "tst_accessibility.moc"
