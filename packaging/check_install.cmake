@@ -1,0 +1,99 @@
+# Installs the build tree BUILD_DIR into PREFIX and checks what landed there:
+# every file in its place, icons of the right size, the desktop entry and the
+# AppStream metadata valid and pointing at each other.
+# Run by CTest (test packaging_install); see CMakeLists.txt for the variables.
+
+function(fail message)
+  message(FATAL_ERROR "packaging_install: ${message}")
+endfunction()
+
+file(REMOVE_RECURSE "${PREFIX}")
+execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${PREFIX}"
+                RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
+if(NOT status EQUAL 0)
+  fail("cmake --install failed:\n${output}")
+endif()
+
+set(share "${PREFIX}/share")
+set(expected
+  bin/raciomar
+  share/applications/raciomar.desktop
+  share/metainfo/${METAINFO}
+  share/icons/hicolor/scalable/apps/raciomar.svg
+  share/doc/raciomar/copyright)
+foreach(size ${ICON_SIZES})
+  list(APPEND expected share/icons/hicolor/${size}x${size}/apps/raciomar.png)
+endforeach()
+foreach(file ${expected})
+  if(NOT EXISTS "${PREFIX}/${file}")
+    fail("${file} was not installed")
+  endif()
+endforeach()
+execute_process(COMMAND test -x "${PREFIX}/bin/raciomar" RESULT_VARIABLE status)
+file(READ "${PREFIX}/bin/raciomar" magic HEX LIMIT 4)
+if(NOT status EQUAL 0 OR NOT magic STREQUAL "7f454c46")
+  fail("bin/raciomar is not an executable program")
+endif()
+
+# Each PNG: the signature, then the IHDR chunk with width, height, 8 bits per
+# channel and colour type 6 (RGBA, so the corners stay transparent).
+foreach(size ${ICON_SIZES})
+  set(png "${share}/icons/hicolor/${size}x${size}/apps/raciomar.png")
+  file(READ "${png}" header HEX LIMIT 26)
+  math(EXPR side_hex "${size}" OUTPUT_FORMAT HEXADECIMAL)
+  string(SUBSTRING "${side_hex}" 2 -1 side_hex)
+  string(LENGTH "${side_hex}" digits)
+  math(EXPR padding "8 - ${digits}")
+  string(REPEAT "0" ${padding} zeros)
+  string(TOLOWER "${zeros}${side_hex}" side_hex)
+  set(want "89504e470d0a1a0a0000000d49484452${side_hex}${side_hex}0806")
+  if(NOT header STREQUAL want)
+    fail("${png} is not a ${size}x${size} RGBA PNG (header ${header}, expected ${want})")
+  endif()
+endforeach()
+
+# The installed desktop entry and metadata pass their validators without a
+# remark, even a pedantic one.
+set(desktop "${share}/applications/raciomar.desktop")
+execute_process(COMMAND "${DESKTOP_FILE_VALIDATE}" "${desktop}"
+                RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
+if(NOT status EQUAL 0 OR NOT output STREQUAL "")
+  fail("desktop-file-validate ${desktop}:\n${output}")
+endif()
+set(metainfo "${share}/metainfo/${METAINFO}")
+# validate-tree also checks that the desktop entry the metadata launches is there.
+execute_process(COMMAND "${APPSTREAMCLI}" validate-tree --no-net --no-color --pedantic "${PREFIX}"
+                RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
+if(NOT status EQUAL 0 OR output MATCHES "(^|\n) *[EWIP]: ")
+  fail("appstreamcli validate-tree ${PREFIX}:\n${output}")
+endif()
+
+# They point at each other, at the icon, at the program and at the name the
+# application announces itself with (QGuiApplication::setDesktopFileName).
+file(READ "${desktop}" entry)
+foreach(line "Exec=raciomar" "Icon=raciomar" "Terminal=false")
+  string(FIND "${entry}" "\n${line}\n" at)
+  if(at EQUAL -1)
+    fail("${desktop} lacks the line ${line}")
+  endif()
+endforeach()
+file(READ "${metainfo}" component)
+if(NOT component MATCHES "<launchable type=\"desktop-id\">([^<]+)</launchable>")
+  fail("${metainfo} has no desktop-id launchable")
+endif()
+if(NOT CMAKE_MATCH_1 STREQUAL "raciomar.desktop")
+  fail("${metainfo} launches ${CMAKE_MATCH_1} instead of raciomar.desktop")
+endif()
+if(NOT component MATCHES "<id>([^<]+)</id>")
+  fail("${metainfo} has no component id")
+endif()
+if(NOT "${CMAKE_MATCH_1}.metainfo.xml" STREQUAL "${METAINFO}")
+  fail("${metainfo} is not named after its component id ${CMAKE_MATCH_1}")
+endif()
+file(READ "${SOURCE_DIR}/app/RaciomarApp.cpp" app)
+if(NOT app MATCHES "setDesktopFileName\\(QStringLiteral\\(\"([^\"]+)\"\\)\\)")
+  fail("app/RaciomarApp.cpp sets no desktop file name")
+endif()
+if(NOT CMAKE_MATCH_1 STREQUAL "raciomar")
+  fail("the application calls itself ${CMAKE_MATCH_1}, the desktop entry is raciomar.desktop")
+endif()
