@@ -34,8 +34,12 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    QSvgRenderer *svg();
+
     QString m_source;
     bool m_transparent = true;
-    QSvgRenderer *m_svg = nullptr;
+    QSvgRenderer *m_svg = nullptr; // built when first needed
+    QSize m_svgSize;
+    bool m_svgFailed = false;
     QPixmap m_bitmap;
 };

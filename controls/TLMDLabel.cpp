@@ -73,6 +73,9 @@ void TLMDLabel::setTransparent(bool transparent)
     if (transparent == m_transparent)
         return;
     m_transparent = transparent;
+    // An opaque label covers its box, so a repaint of its text (the ticking
+    // chronometer) leaves what lies beneath alone.
+    setAttribute(Qt::WA_OpaquePaintEvent, !transparent);
     update();
 }
 

@@ -5,7 +5,12 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-TPanel::TPanel(QWidget *parent) : QWidget(parent) {}
+TPanel::TPanel(QWidget *parent) : QWidget(parent)
+{
+    // Every pixel is painted: what lies beneath (the question area under the
+    // welcome panel) need not be drawn first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
 
 void TPanel::setColor(const QColor &color)
 {
