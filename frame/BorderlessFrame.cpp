@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QWindow>
 
 namespace {
@@ -35,6 +36,8 @@ BorderlessFrame::BorderlessFrame(QWidget *window, QWidget *titleStrip, QWidget *
     window->setFixedSize(window->size());
     if (wasVisible)
         window->show();
+    // A window already on screen keeps the place it has.
+    m_centred = wasVisible;
 
     // Watching the whole application rather than the window's controls one by
     // one also covers controls created later, such as the question panels.
@@ -86,6 +89,12 @@ QWidget *BorderlessFrame::controlAt(QPoint globalPos) const
 bool BorderlessFrame::eventFilter(QObject *watched, QEvent *event)
 {
     switch (event->type()) {
+    case QEvent::Show:
+        if (watched == m_window && !event->spontaneous() && !m_centred) {
+            m_centred = true;
+            centreOnScreen();
+        }
+        return false;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick: {
         auto *mouse = static_cast<QMouseEvent *>(event);
@@ -161,4 +170,14 @@ void BorderlessFrame::beginMove(const QMouseEvent *press)
 void BorderlessFrame::endMove()
 {
     m_following = false;
+}
+
+// Centred by the outer frame, which only a window being shown knows.
+void BorderlessFrame::centreOnScreen()
+{
+    if (const QScreen *screen = m_window->screen()) {
+        QRect outer = m_window->frameGeometry();
+        outer.moveCenter(screen->availableGeometry().center());
+        m_window->move(outer.topLeft());
+    }
 }

@@ -18,8 +18,6 @@
 #include <QCloseEvent>
 #include <QFontMetrics>
 #include <QLabel>
-#include <QScreen>
-#include <QShowEvent>
 
 #include <algorithm>
 #include <array>
@@ -147,20 +145,6 @@ bool TTeste::FormClose()
         QStringLiteral("Se você sair agora todas as suas respostas serão perdidas.\r"
                        "Você tem certeza que deseja sair do teste agora?"));
     return answer != Desktop::Answer::No;
-}
-
-void TTeste::showEvent(QShowEvent *event)
-{
-    QWidget::showEvent(event);
-    if (m_placed || event->spontaneous())
-        return;
-    m_placed = true;
-    // Centred by its outer frame, which only a shown window knows.
-    if (const QScreen *screen = this->screen()) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
-    }
 }
 
 void TTeste::closeEvent(QCloseEvent *event)

@@ -56,7 +56,6 @@ public:
     static QString timeCaption(int seconds);
 
 protected:
-    void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
@@ -71,6 +70,5 @@ private:
     std::unique_ptr<Ui::TTeste> ui;
     QuestionArea *m_area = nullptr;
     bool m_concluded = false;
-    bool m_placed = false;
     QString m_digitado;
 };

@@ -7,8 +7,6 @@
 #include "frame/KeyPreview.h"
 #include "resulta/Scoring.h"
 
-#include <QScreen>
-#include <QShowEvent>
 
 #include <array>
 
@@ -36,20 +34,6 @@ TResultados::TResultados(QWidget *owner) : QDialog(owner), ui(std::make_unique<U
 }
 
 TResultados::~TResultados() = default;
-
-void TResultados::showEvent(QShowEvent *event)
-{
-    // Centred as a whole, frame included: the frame is only known once the
-    // window exists, which is why this waits for the show.
-    if (!event->spontaneous()) {
-        if (const QScreen *screen = this->screen()) {
-            QRect outer = frameGeometry();
-            outer.moveCenter(screen->availableGeometry().center());
-            move(outer.topLeft());
-        }
-    }
-    QDialog::showEvent(event);
-}
 
 void TResultados::setName(const QString &name)
 {

@@ -40,9 +40,6 @@ public:
     void FormKeyPress(QChar &key);
     QString digitado() const { return m_digitado; }
 
-protected:
-    void showEvent(QShowEvent *event) override;
-
 private:
     void addTenPoints();
     // Screen readers learn the highlighted row from the bar's name.

@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QScreen>
 #include <QTest>
 #include <QWindow>
 
@@ -149,11 +150,21 @@ void TestBorderlessFrame::windowHasBorderWithoutTitle()
     QCOMPARE(window->windowTitle(), QStringLiteral("Resultados"));
     QCOMPARE(window->parentWidget(), dialog ? &owner : nullptr);
     QCOMPARE(window->isVisible(), shownBefore);
-    // Where the window was placed before still holds.
+    // First shown with its frame, the window stands in the middle of the
+    // screen, frame included; one already on screen keeps its place. Either
+    // way it stays where it is moved afterwards.
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    QCOMPARE(window->pos(), QPoint(150, 120));
+    const QPoint middle = window->screen()->availableGeometry().center();
+    if (shownBefore)
+        QCOMPARE(window->pos(), QPoint(150, 120));
+    else
+        QVERIFY((window->frameGeometry().center() - middle).manhattanLength() <= 1);
     QCOMPARE(window->size(), QSize(687, 300));
+    window->move(150, 120);
+    window->hide();
+    window->show();
+    QCOMPARE(window->pos(), QPoint(150, 120));
 }
 
 void TestBorderlessFrame::limitIsFirstRowUnderStrip()
