@@ -1,5 +1,7 @@
 #include "frame/BorderlessFrame.h"
 
+#include "frame/WindowDecorations.h"
+
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QMouseEvent>
@@ -34,6 +36,7 @@ BorderlessFrame::BorderlessFrame(QWidget *window, QWidget *titleStrip, QWidget *
     // system tells them apart.
     window->setWindowFlags(type | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint);
     window->setFixedSize(window->size());
+    WindowDecorations::requestBorderOnly(window);
     if (wasVisible)
         window->show();
     // A window already on screen keeps the place it has.
