@@ -1,6 +1,7 @@
 #include "questions/QuestionPanel.h"
 
 #include "Gpshape/TManyShape.h"
+#include "assets/Assets.h"
 #include "controls/TImage.h"
 #include "controls/TLabel.h"
 #include "controls/TShape.h"
@@ -113,10 +114,15 @@ void QuestionPanel::addText(const BankText &text)
 
 void QuestionPanel::addFigure(const BankFigure &figure)
 {
+    if (figure.type == QLatin1String("letter")) {
+        addText(figure.letter);
+        return;
+    }
     QWidget *element = nullptr;
+    TManyShape *shape = nullptr;
     if (figure.type == QLatin1String("picture")) {
         auto *picture = new TImage(this);
-        picture->setSource(QStringLiteral(":/assets/questions/") + figure.image);
+        picture->setSource(Assets::path(QStringLiteral("questions/") + figure.image));
         element = picture;
     } else if (figure.type == QLatin1String("plain")) {
         auto *plain = new TShape(this);
@@ -124,18 +130,15 @@ void QuestionPanel::addFigure(const BankFigure &figure)
         plain->setPenColor(figure.outline == QLatin1String("white") ? Qt::white : Qt::black);
         element = plain;
     } else if (figure.type == QLatin1String("shape")) {
-        auto *shape = new TManyShape(this);
-        shape->setGeometry(figure.left, figure.top, figure.width, figure.height);
-        shape->applyStored(figure.settings);
-        element = shape;
-    } else if (figure.type == QLatin1String("letter")) {
-        addText(figure.letter);
-        return;
+        element = shape = new TManyShape(this);
     }
     if (!element)
         return;
+    // Position and size come first: a shape checks some settings against its size.
     element->setGeometry(figure.left, figure.top, figure.width, figure.height);
     element->setAttribute(Qt::WA_TransparentForMouseEvents);
+    if (shape)
+        shape->applyStored(figure.settings);
 }
 
 void QuestionPanel::addOption(const BankOption &option, int place, int count)

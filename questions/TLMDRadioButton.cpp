@@ -1,5 +1,7 @@
 #include "questions/TLMDRadioButton.h"
 
+#include "assets/Assets.h"
+
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPixmap>
@@ -35,9 +37,9 @@ QList<QPixmap> loadCells(const QString &file, int scale)
 const QPixmap &glyphCell(int index, qreal devicePixelRatio)
 {
     static const QList<QPixmap> normal =
-        loadCells(QStringLiteral(":/assets/questions/optionglyphs.png"), 1);
+        loadCells(Assets::path(QStringLiteral("questions/optionglyphs.png")), 1);
     static const QList<QPixmap> dense =
-        loadCells(QStringLiteral(":/assets/questions/optionglyphs@2x.png"), 2);
+        loadCells(Assets::path(QStringLiteral("questions/optionglyphs@2x.png")), 2);
     return (devicePixelRatio > 1.0 ? dense : normal).at(index);
 }
 
