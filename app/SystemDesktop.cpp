@@ -23,6 +23,11 @@ Desktop::Answer SystemDesktop::showMessage(Box box, const QString &title, const 
     return MessageBox::run(box, title, text);
 }
 
+void SystemDesktop::dismissMessages()
+{
+    MessageBox::dismissAll();
+}
+
 void SystemDesktop::playSound(Sound sound)
 {
     const char *id = sound == Sound::Error ? "dialog-error" : "dialog-question";

@@ -11,6 +11,7 @@ public:
     ~SystemDesktop() override;
 
     Answer showMessage(Box box, const QString &title, const QString &text) override;
+    void dismissMessages() override;
     void playSound(Sound sound) override;
     void openAddress(const QString &address) override;
     void requestTerminate() override;
