@@ -13,8 +13,9 @@ class TLMDHiTimer;
 class TLMDRadioButton;
 
 // The test window: the welcome panel, the 60 questions under a 45-minute
-// countdown, and the end of the test. The handlers keep the names of the
-// controls and events they answer.
+// countdown, and the end of the test. Each handler is named after the control
+// and event it answers (tempoClick, ContaTempoTimer), so the form and the code
+// read together.
 class TTeste : public QWidget
 {
     Q_OBJECT

@@ -124,7 +124,7 @@ QString setting(const BankFigure &f, const char *name)
     if (v.isDouble())
         return QString::number(v.toInt());
     if (v.isUndefined() && qstrcmp(name, "Shape") == 0)
-        return QStringLiteral("gstRectangle"); // a stored description leaves the default out
+        return QStringLiteral("gstRectangle"); // the bank leaves the default out
     return v.toString();
 }
 
