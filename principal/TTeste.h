@@ -1,5 +1,7 @@
 #pragma once
 
+#include "frame/TypedCode.h"
+
 #include <QWidget>
 
 #include <memory>
@@ -10,7 +12,6 @@ class TTeste;
 class QuestionArea;
 class TFlatHint;
 class TLMDHiTimer;
-class TLMDRadioButton;
 
 // The test window: the welcome panel, the 60 questions under a 45-minute
 // countdown, and the end of the test. Each handler is named after the control
@@ -47,10 +48,8 @@ public:
     // Enter checks the characters typed since the last Enter against the
     // show-answers and instant-finish codes and is swallowed.
     void FormKeyPress(QChar &key);
-    QString digitado() const { return m_digitado; }
+    QString digitado() const { return m_typed.typed(); }
 
-    // Every option of the question area whose class is exactly the option class.
-    QList<TLMDRadioButton *> answerOptions() const;
     // 9..16 for the checked age choice, 0 when none is checked.
     int chosenAge() const;
 
@@ -71,5 +70,5 @@ private:
     std::unique_ptr<Ui::TTeste> ui;
     QuestionArea *m_area = nullptr;
     bool m_concluded = false;
-    QString m_digitado;
+    TypedCode m_typed;
 };

@@ -9,6 +9,7 @@
 #include "questions/QuestionArea.h"
 #include "questions/QuestionPanel.h"
 #include "questions/TLMDRadioButton.h"
+#include "support/AnswerOptions.h"
 #include "support/FakeDesktop.h"
 
 #include <QLabel>
@@ -145,7 +146,7 @@ void TestFlow::opensOnTheWelcomePanel()
     // The welcome panel covers the question area exactly.
     QCOMPARE(ui->PainelOculto->geometry(), ui->ScrollBox1->geometry());
     QVERIFY(ui->ScrollBox1->isVisible());
-    for (const TLMDRadioButton *option : teste.answerOptions())
+    for (const TLMDRadioButton *option : AnswerOptions::all(teste.questionArea()))
         QVERIFY(!option->isChecked());
     const QPoint centre = teste.screen()->availableGeometry().center();
     QVERIFY((teste.frameGeometry().center() - centre).manhattanLength() <= 1);
@@ -495,7 +496,7 @@ void TestFlow::startingAnswersNoQuestion()
     QVERIFY(running(teste));
     QVERIFY(!qobject_cast<TLMDRadioButton *>(QApplication::focusWidget()));
     QTest::keyClick(&teste, Qt::Key_Tab);
-    for (const TLMDRadioButton *option : teste.answerOptions())
+    for (const TLMDRadioButton *option : AnswerOptions::all(teste.questionArea()))
         QVERIFY(!option->isChecked());
 }
 

@@ -6,6 +6,7 @@
 #include "app/Fonts.h"
 #include "questions/TLMDRadioButton.h"
 #include "resulta/TResultados.h"
+#include "support/AnswerOptions.h"
 #include "support/FakeDesktop.h"
 
 #include <QRandomGenerator>
@@ -41,7 +42,7 @@ void type(const QString &text)
 int colouredOptions(const TTeste &teste)
 {
     int count = 0;
-    for (const TLMDRadioButton *option : teste.answerOptions())
+    for (const TLMDRadioButton *option : AnswerOptions::all(teste.questionArea()))
         count += option->color() == khaki ? 1 : 0;
     return count;
 }
@@ -114,7 +115,7 @@ void TestTypedCodes::showAnswersColoursExactlyTheKeyedOptions()
 {
     const QImage agesBefore = m_teste->form()->PainelOculto->grab().toImage();
     type(showAnswersCode + QLatin1Char('\r'));
-    const auto options = m_teste->answerOptions();
+    const auto options = AnswerOptions::all(m_teste->questionArea());
     QCOMPARE(options.size(), 296);
     for (const TLMDRadioButton *option : options) {
         QCOMPARE(option->color(), option->tag() == 1 ? khaki : QColor(Qt::white));
