@@ -25,7 +25,6 @@ public:
     explicit TTeste(QWidget *parent = nullptr);
     ~TTeste() override;
 
-    Ui::TTeste *form() const { return ui.get(); }
     QuestionArea *questionArea() const { return m_area; }
     TLMDHiTimer *ContaTempo = nullptr;
     TFlatHint *FlatHint1 = nullptr;

@@ -20,8 +20,6 @@ public:
     explicit TResultados(QWidget *owner);
     ~TResultados() override;
 
-    Ui::TResultados *form() const { return ui.get(); }
-
     // The name is shown as typed: markup in it is text, never formatting.
     void setName(const QString &name);
     void setAgeText(const QString &age);

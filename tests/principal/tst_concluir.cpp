@@ -1,11 +1,12 @@
 #include "principal/TTeste.h"
-#include "ui_TTeste.h"
 
 #include "ResultsProbe.h"
+#include "controls/TFlatEdit.h"
 #include "questions/QuestionArea.h"
 #include "questions/QuestionPanel.h"
 #include "questions/TLMDRadioButton.h"
 #include "support/AnswerOptions.h"
+#include "support/Controls.h"
 #include "support/FakeDesktop.h"
 
 #include <QTest>
@@ -107,7 +108,7 @@ void TestConcluir::ageAndNameReachTheResults()
     QFETCH(QString, iq);
     FakeDesktop desktop;
     TTeste teste;
-    teste.form()->nome->setText(name);
+    control<TFlatEdit>(teste, "nome")->setText(name);
     ageChoice(teste, age)->setChecked(true);
     ResultsProbe probe;
     probe.armFor(&teste);
@@ -154,7 +155,7 @@ void TestConcluir::instantFinishShowsTheTopResult()
     QFETCH(QString, ageShown);
     FakeDesktop desktop;
     TTeste teste;
-    teste.form()->nome->setText(QStringLiteral("Bia"));
+    control<TFlatEdit>(teste, "nome")->setText(QStringLiteral("Bia"));
     if (age)
         ageChoice(teste, age)->setChecked(true);
     ResultsProbe probe;
