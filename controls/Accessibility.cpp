@@ -14,10 +14,23 @@ void clickLater(QWidget *widget)
     QMetaObject::invokeMethod(widget, "click", Qt::QueuedConnection);
 }
 
-// Name: the accessible name when one is set, the control's own text otherwise.
+// Controls with many instances do not name themselves while they are built:
+// they offer "spokenName" and "spokenDescription", worked out from their own
+// data when a reader asks. An accessible name or description set by hand
+// still comes first.
+QString spoken(const QWidget *widget, QAccessible::Text t)
+{
+    const bool name = t == QAccessible::Name;
+    const QString set = name ? widget->accessibleName() : widget->accessibleDescription();
+    if (!set.isEmpty())
+        return set;
+    return widget->property(name ? "spokenName" : "spokenDescription").toString();
+}
+
+// Name: the accessible or spoken name, the control's own text otherwise.
 QString nameOrText(const QWidget *widget)
 {
-    const QString name = widget->accessibleName();
+    const QString name = spoken(widget, QAccessible::Name);
     return name.isEmpty() ? widget->property("text").toString() : name;
 }
 
@@ -32,10 +45,12 @@ public:
         const QString name = nameOrText(widget());
         if (t == QAccessible::Name)
             return name.isEmpty() ? widget()->toolTip() : name;
-        // A hint that became the name is not said twice.
-        if (t == QAccessible::Description && name.isEmpty() &&
-            widget()->accessibleDescription().isEmpty())
-            return {};
+        if (t == QAccessible::Description) {
+            const QString description = spoken(widget(), t);
+            // A hint that became the name is not said twice.
+            if (!description.isEmpty() || name.isEmpty())
+                return description;
+        }
         return QAccessibleWidget::text(t);
     }
 
@@ -108,6 +123,20 @@ public:
     }
 };
 
+// A panel that groups controls, named by hand or by its own spoken name.
+class GroupInterface : public QAccessibleWidget
+{
+public:
+    explicit GroupInterface(QWidget *widget) : QAccessibleWidget(widget, QAccessible::Grouping) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name)
+            return spoken(widget(), t);
+        return QAccessibleWidget::text(t);
+    }
+};
+
 class HintInterface : public QAccessibleWidget
 {
 public:
@@ -145,7 +174,7 @@ QAccessibleInterface *controlInterface(const QString &className, QObject *object
     if (className == u"TImage")
         return new QAccessibleWidget(widget, QAccessible::Graphic);
     if (className == u"TPanel" || className == u"QuestionPanel")
-        return new QAccessibleWidget(widget, QAccessible::Grouping);
+        return new GroupInterface(widget);
     if (className == u"TFlatHintWindow")
         return new HintInterface(static_cast<TFlatHintWindow *>(widget));
     return nullptr;

@@ -37,10 +37,10 @@ QFont fontForStyle(const QString &style)
 
 // The prompt and line texts in reading order, as one sentence for screen
 // readers; the big and cell letters only name parts of a figure.
-QString spokenPrompt(const BankQuestion &question)
+QString spokenPrompt(const QList<BankText> &all)
 {
     QList<BankText> texts;
-    for (const BankText &text : question.texts)
+    for (const BankText &text : all)
         if (text.style == QLatin1String("prompt") || text.style == QLatin1String("line"))
             texts.append(text);
     std::stable_sort(texts.begin(), texts.end(), [](const BankText &a, const BankText &b) {
@@ -55,7 +55,7 @@ QString spokenPrompt(const BankQuestion &question)
 } // namespace
 
 QuestionPanel::QuestionPanel(const BankQuestion &question, QWidget *parent)
-    : QWidget(parent), m_number(question.number), m_tab(question.tab)
+    : QWidget(parent), m_number(question.number), m_tab(question.tab), m_texts(question.texts)
 {
     setObjectName(QStringLiteral("Questao%1").arg(question.number));
     setFixedSize(panelWidth, question.height);
@@ -70,13 +70,17 @@ QuestionPanel::QuestionPanel(const BankQuestion &question, QWidget *parent)
         addText(text);
     for (const BankFigure &figure : question.figures)
         addFigure(figure);
-    const QString prompt = spokenPrompt(question);
-    const QString title = QStringLiteral("Questão %1").arg(question.number);
-    setAccessibleName(prompt.isEmpty() ? title : title + QStringLiteral(": ") + prompt);
     for (int i = 0; i < question.options.size(); ++i)
         addOption(question.options.at(i), i + 1, int(question.options.size()));
     std::stable_sort(m_options.begin(), m_options.end(),
                      [](const auto *a, const auto *b) { return a->tabRank() < b->tabRank(); });
+}
+
+QString QuestionPanel::spokenName() const
+{
+    const QString prompt = spokenPrompt(m_texts);
+    const QString title = QStringLiteral("Questão %1").arg(m_number);
+    return prompt.isEmpty() ? title : title + QStringLiteral(": ") + prompt;
 }
 
 void QuestionPanel::paintEvent(QPaintEvent *)
@@ -122,7 +126,9 @@ void QuestionPanel::addFigure(const BankFigure &figure)
     TManyShape *shape = nullptr;
     if (figure.type == QLatin1String("picture")) {
         auto *picture = new TImage(this);
-        picture->setSource(Assets::path(QStringLiteral("questions/") + figure.image));
+        // The bank holds each picture's size: no file is read before it is painted.
+        picture->setSource(Assets::path(QStringLiteral("questions/") + figure.image),
+                           QSize(figure.width, figure.height));
         element = picture;
     } else if (figure.type == QLatin1String("plain")) {
         auto *plain = new TShape(this);
@@ -145,10 +151,7 @@ void QuestionPanel::addOption(const BankOption &option, int place, int count)
 {
     auto *button = new TLMDRadioButton(this);
     button->setText(option.caption);
-    // A glyph-only option is named after its place in reading order.
-    const QString position = QStringLiteral("Alternativa %1").arg(place);
-    button->setAccessibleName(option.caption.isEmpty() ? position : option.caption);
-    button->setAccessibleDescription(position + QStringLiteral(" de %1").arg(count));
+    button->setPlace(place, count);
     button->setTag(option.mark);
     button->setTabRank(option.tab);
     button->setGeometry(option.left, option.top, option.width, option.height);

@@ -12,6 +12,8 @@ class TLMDRadioButton;
 class QuestionPanel : public QWidget
 {
     Q_OBJECT
+    // Worked out only when a screen reader asks.
+    Q_PROPERTY(QString spokenName READ spokenName)
 
 public:
     static constexpr int panelWidth = 457;
@@ -22,6 +24,8 @@ public:
     int tabPosition() const { return m_tab; }
     // The options in their tab ranks.
     const QList<TLMDRadioButton *> &options() const { return m_options; }
+    // "Questão <number>: " and the prompt and line texts in reading order.
+    QString spokenName() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -34,5 +38,6 @@ private:
 
     int m_number;
     int m_tab;
+    QList<BankText> m_texts; // shared with the bank, read when spoken
     QList<TLMDRadioButton *> m_options;
 };
