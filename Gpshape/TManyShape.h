@@ -5,33 +5,28 @@
 #include <QPoint>
 #include <QWidget>
 
-class QJsonObject;
-class QJsonValue;
 class QMenu;
 class QPainter;
 class QPixmap;
 
-// TManyShape: the shape figure control.
+// TManyShape: the figure control of the question panels (rectangles,
+// ellipses, diamonds, triangles, stars and polygons, with shadow, surface and
+// outline).
 //
-// A windowless-style control: it paints only its figure and the figure's
-// shadow and leaves the rest of its rectangle untouched (no autoFillBackground),
-// so the parent's background and the siblings painted before it show through.
-// Siblings stack in creation order, later over earlier, like the window
-// descriptions' controls.
+// It paints only its figure and the figure's shadow and leaves the rest of
+// its rectangle untouched (no autoFillBackground), so the parent's background
+// and the siblings painted before it show through. Siblings stack in creation
+// order, later over earlier.
 //
-// Properties (Qt names = the stored description's names), in the order of
-// the published property list:
-//   Align, BackColor, FillDirection, ForeColor, GradientToColor, Image,
-//   InVectorPercent, OutlineColor, OutlineStyle, OutlineWidth, Pattern,
-//   PopupMenu, RoundPerc, ShadowColor, ShadowDepth, ShadowOrient, ShadowFill,
-//   Shape, StartingAngle, SurfaceType, Vectors.
+// Properties keep the names the question bank stores them under, listed here
+// (and applied from the bank, see ShapeSettings) in a fixed order.
 // Every setter does nothing on an equal value and silently ignores an
 // out-of-range one (also an ordinal that is not a value of the enumeration).
 // "Repaint at once" setters call repaint(), "repaint request" setters update().
 //
-// Colours. A colour is stored as the window descriptions hold it, a 32-bit
-// 0x00BBGGRR value or a system-colour code (see controls/ColorRef.h), and is
-// resolved to RGB only when drawing. Each colour property has two faces:
+// Colours. A colour is stored as a 32-bit 0x00BBGGRR value or a system-colour
+// code (see controls/ColorRef.h) and is resolved to RGB only when drawing, so
+// a system colour follows the palette. Each colour property has two faces:
 //   - the Q_PROPERTY of type QColor (backColor()/setBackColor(const QColor &)),
 //     which is what a .ui file sets (uic writes setBackColor(QColor(r, g, b)));
 //     reading it resolves a system colour, writing it stores plain RGB;
@@ -42,25 +37,18 @@ class QPixmap;
 // Image. The control owns one picture (a QImage) for its whole life; assigning
 // copies the given picture, clearImage() (or assigning a null image) empties
 // it. Every change issues a repaint request; editImage() edits it in place and
-// then requests the repaint, the equivalent of the picture's change
-// notification.
+// then requests the repaint, so a picture changed in place is redrawn too.
 //
-// Align. Stored, reset by Shape for the square kinds and read by the paint
-// routine. Beyond that the alignment is a simple one: an aligned control is
+// Align. Stored, reset by Shape for the square kinds and read when painting.
+// Beyond that the alignment is a simple one: an aligned control is
 // moved/resized against its parent's rectangle when the alignment is set and
 // when the parent is resized (no stacking of several aligned siblings).
 //
-// Painting follows the figure algorithm, including its two side effects: an
-// aligned square kind becomes its rectangle kind for good, and an unaligned
-// square kind wider than high takes Width = Height with its left edge kept.
-// At a device pixel ratio of 1 (painter transform a pure integer translation)
-// every pixel is where the classic raster geometry puts it: right and bottom edges
-// exclusive, polygon vertices at pixel positions, a pen of width w centred on
-// the boundary (an even width leans up/left), polygon fills by the top-left
-// rule, 1-px lines by Bresenham with their end pixel excluded, raster cosmetic
-// dash patterns, dash gaps filled only under a solid brush. With any other
-// painter scale (device pixel ratio 2 and so on) the same geometry is drawn
-// with Qt's aliased paths at the device's full resolution.
+// Painting has two side effects on the square kinds: an aligned square kind
+// becomes its rectangle kind for good, and an unaligned square kind wider
+// than high takes Width = Height with its left edge kept. The drawing itself
+// is FigurePainter's on a Raster::Canvas (Gpshape/Canvas.h), pixel-exact at a
+// device pixel ratio of 1 and crisp at any other.
 class TManyShape : public QWidget
 {
     Q_OBJECT
@@ -103,7 +91,7 @@ public:
     enum TShadowFill { sfSolid, sf25Percent, sf50Percent };
     Q_ENUM(TShadowFill)
 
-    // The toolkit enumerations used as property types.
+    // Pen and brush styles and alignments, by the names the bank stores.
     enum TPenStyle { psSolid, psDash, psDot, psDashDot, psDashDotDot, psClear, psInsideFrame };
     Q_ENUM(TPenStyle)
 
@@ -165,33 +153,33 @@ public:
     explicit TManyShape(QWidget *parent = nullptr);
     ~TManyShape() override;
 
-    // 1. Align (toolkit re-layout)
+    // Align (moves/resizes against the parent at once)
     TAlign align() const { return m_align; }
     void setAlign(TAlign value);
 
-    // 2. BackColor (repaint at once)
+    // BackColor (repaint at once)
     QColor backColor() const;
     void setBackColor(const QColor &color);
     quint32 backColorRef() const { return m_backColor; }
     void setBackColorRef(quint32 value);
 
-    // 3. FillDirection (repaint at once)
+    // FillDirection (repaint at once)
     TFillDirection fillDirection() const { return m_fillDirection; }
     void setFillDirection(TFillDirection value);
 
-    // 4. ForeColor (repaint at once)
+    // ForeColor (repaint at once)
     QColor foreColor() const;
     void setForeColor(const QColor &color);
     quint32 foreColorRef() const { return m_foreColor; }
     void setForeColorRef(quint32 value);
 
-    // 5. GradientToColor (repaint at once)
+    // GradientToColor (repaint at once)
     QColor gradientToColor() const;
     void setGradientToColor(const QColor &color);
     quint32 gradientToColorRef() const { return m_gradientToColor; }
     void setGradientToColorRef(quint32 value);
 
-    // 6. Image (repaint request on every change)
+    // Image (repaint request on every change)
     const QImage &image() const { return m_image; }
     void setImage(const QImage &picture);  // copies; a null image empties
     void setImage(const QPixmap &picture); // what uic writes for a <pixmap>
@@ -202,85 +190,76 @@ public:
         update();
     }
 
-    // 7. InVectorPercent 0..100 (repaint request)
+    // InVectorPercent 0..100 (repaint request)
     int inVectorPercent() const { return m_inVectorPercent; }
     void setInVectorPercent(int value);
 
-    // 8. OutlineColor (repaint at once)
+    // OutlineColor (repaint at once)
     QColor outlineColor() const;
     void setOutlineColor(const QColor &color);
     quint32 outlineColorRef() const { return m_outlineColor; }
     void setOutlineColorRef(quint32 value);
 
-    // 9. OutlineStyle (repaint at once)
+    // OutlineStyle (repaint at once)
     TPenStyle outlineStyle() const { return m_outlineStyle; }
     void setOutlineStyle(TPenStyle value);
 
-    // 10. OutlineWidth, not checked (repaint at once)
+    // OutlineWidth, not checked (repaint at once)
     int outlineWidth() const { return m_outlineWidth; }
     void setOutlineWidth(int value);
 
-    // 11. Pattern (repaint at once)
+    // Pattern (repaint at once)
     TBrushStyle pattern() const { return m_pattern; }
     void setPattern(TBrushStyle value);
 
-    // 12. PopupMenu: shown on a context-menu request; not owned.
+    // PopupMenu: shown on a context-menu request; not owned.
     QMenu *popupMenu() const { return m_popupMenu; }
     void setPopupMenu(QMenu *menu);
 
-    // 13. RoundPerc, not checked (repaint request)
+    // RoundPerc, not checked (repaint request)
     int roundPerc() const { return m_roundPerc; }
     void setRoundPerc(int value);
 
-    // 14. ShadowColor (repaint at once)
+    // ShadowColor (repaint at once)
     QColor shadowColor() const;
     void setShadowColor(const QColor &color);
     quint32 shadowColorRef() const { return m_shadowColor; }
     void setShadowColorRef(quint32 value);
 
-    // 15. ShadowDepth: at most width() / 2 and height() / 2 at the time of the
+    // ShadowDepth: at most width() / 2 and height() / 2 at the time of the
     // call, no lower bound (repaint request)
     int shadowDepth() const { return m_shadowDepth; }
     void setShadowDepth(int value);
 
-    // 16. ShadowOrient (repaint request)
+    // ShadowOrient (repaint request)
     TShadowOrient shadowOrient() const { return m_shadowOrient; }
     void setShadowOrient(TShadowOrient value);
 
-    // 17. ShadowFill (repaint at once)
+    // ShadowFill (repaint at once)
     TShadowFill shadowFill() const { return m_shadowFill; }
     void setShadowFill(TShadowFill value);
 
-    // 18. Shape (repaint request). A square kind resets an Align to alNone;
+    // Shape (repaint request). A square kind resets an Align to alNone;
     // gstStar adjusts InVectorPercent (0 -> 50), Vectors (< 10 -> 10) and
     // StartingAngle (-> 90) through their setters; gstPolyGon adjusts nothing.
     TGPShapeType shape() const { return m_shape; }
     void setShape(TGPShapeType value);
 
-    // 19. StartingAngle 0..359 degrees (repaint request)
+    // StartingAngle 0..359 degrees (repaint request)
     int startingAngle() const { return m_startingAngle; }
     void setStartingAngle(int value);
 
-    // 20. SurfaceType (repaint at once)
+    // SurfaceType (repaint at once)
     TSurfaceType surfaceType() const { return m_surfaceType; }
     void setSurfaceType(TSurfaceType value);
 
-    // 21. Vectors 3..100 (repaint request)
+    // Vectors 3..100 (repaint request)
     int vectors() const { return m_vectors; }
     void setVectors(int value);
 
-    // Applies a stored description (questions/bank.md, "Shape settings") in
-    // the control's own property order, whatever the order of the keys:
-    // the caller applies position and size first. Absent keys keep their
-    // values. Enumerations by name ("gstCircle") or ordinal, colours as
-    // "clBlack", "clWhite" (or another cl name of controls/ColorRef.h) or a
-    // 0x00BBGGRR integer, Image as a file or resource path. Unknown keys and
-    // unreadable values are ignored.
-    void applyStored(const QJsonObject &settings);
-
-    // The whole Paint routine, on any painter whose origin is the control's top-left
-    // corner (paintEvent uses it on the widget; tests and the benchmark on
-    // images). Includes Paint's own side effects on Shape and Width.
+    // Paints the control on any painter whose origin is its top-left corner
+    // (paintEvent uses it on the widget; tests and the benchmark on images),
+    // side effects on Shape and Width included.
     void paintTo(QPainter &painter);
 
     // --- The geometry, exposed for tests -------------------------------
@@ -318,7 +297,6 @@ private:
     void setColorRef(quint32 &field, quint32 value);
     void realign();
     void watchParent();
-    void applyProperty(const char *name, const QJsonValue &value);
 
     // Fields, in declaration order.
     quint32 m_backColor = 0x00FFFFFF;

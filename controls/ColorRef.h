@@ -3,8 +3,9 @@
 #include <QColor>
 #include <QtGlobal>
 
-// Colours are stored as the window descriptions hold them: 0x00BBGGRR values,
-// or a system colour code with the top byte set (clBtnFace and friends).
+// Colours are stored as 32-bit values, in the forms and in the question bank
+// alike: 0x00BBGGRR, or a system colour code with the top byte set (clBtnFace
+// and friends) that is resolved only when drawing, so it follows the palette.
 namespace ColorRef {
 
 inline constexpr quint32 clBlack = 0x000000;

@@ -9,7 +9,7 @@
 
 // A button drawn as a flat rectangle or ellipse standing over a solid shadow
 // of the same shape. Outside its shape it is see-through, to the eye and to
-// the mouse. Like the windowless buttons it replaces, it takes no focus.
+// the mouse. It takes no focus, so a click leaves the keyboard where it was.
 class TLMDShapeButton : public QWidget
 {
     Q_OBJECT

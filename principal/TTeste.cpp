@@ -11,8 +11,6 @@
 #include "principal/TLMDHiTimer.h"
 #include "questions/QuestionArea.h"
 #include "questions/QuestionBank.h"
-#include "questions/QuestionPanel.h"
-#include "questions/TLMDRadioButton.h"
 #include "resulta/Scoring.h"
 #include "resulta/TResultados.h"
 
@@ -24,7 +22,6 @@
 #include <array>
 #include <functional>
 #include <limits>
-#include <typeinfo>
 
 namespace {
 
@@ -196,17 +193,6 @@ void TTeste::stopCountdown()
     ContaTempo->setEnabled(false);
 }
 
-QList<TLMDRadioButton *> TTeste::answerOptions() const
-{
-    QList<TLMDRadioButton *> exact;
-    const auto all = findChildren<TLMDRadioButton *>();
-    for (TLMDRadioButton *option : all)
-        // The dynamic type, not the meta-object: a subclass without Q_OBJECT shares its parent's.
-        if (typeid(*option) == typeid(TLMDRadioButton))
-            exact.append(option);
-    return exact;
-}
-
 int TTeste::chosenAge() const
 {
     const std::array<const QAbstractButton *, 8> choices = {ui->id9,  ui->id10, ui->id11, ui->id12,
@@ -220,11 +206,9 @@ int TTeste::chosenAge() const
 
 int TTeste::countCorrectAnswers() const
 {
-    int count = 0;
-    for (const TLMDRadioButton *option : answerOptions())
-        if (option->isChecked() && option->tag() == 1)
-            ++count;
-    return count;
+    const QList<QuestionArea::Answer> answers = m_area->answers();
+    return int(std::count_if(answers.begin(), answers.end(),
+                             [](const QuestionArea::Answer &a) { return a.isCorrect(); }));
 }
 
 void TTeste::Concluir(bool instant)
@@ -256,22 +240,14 @@ void TTeste::Concluir(bool instant)
 
 void TTeste::FormKeyPress(QChar &key)
 {
-    if (key != QChar(13)) {
-        m_digitado += key;
-        return;
-    }
-    if (m_digitado == QLatin1String("vejagabarito.ligue"))
+    const std::optional<QString> code = m_typed.take(key);
+    if (code == QLatin1String("vejagabarito.ligue"))
         showAnswers();
-    if (m_digitado == QLatin1String("vitoria.final"))
+    if (code == QLatin1String("vitoria.final"))
         Concluir(true);
-    m_digitado.clear();
-    key = QChar(0);
 }
 
 void TTeste::showAnswers()
 {
-    const QColor khaki = ColorRef::toColor(13427683);
-    for (TLMDRadioButton *option : answerOptions())
-        if (option->tag() == 1)
-            option->setColor(khaki);
+    m_area->colourCorrectOptions(ColorRef::toColor(13427683)); // khaki
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "frame/TypedCode.h"
+
 #include <QWidget>
 
 #include <memory>
@@ -10,11 +12,11 @@ class TTeste;
 class QuestionArea;
 class TFlatHint;
 class TLMDHiTimer;
-class TLMDRadioButton;
 
 // The test window: the welcome panel, the 60 questions under a 45-minute
-// countdown, and the end of the test. The handlers keep the names of the
-// controls and events they answer.
+// countdown, and the end of the test. Each handler is named after the control
+// and event it answers (tempoClick, ContaTempoTimer), so the form and the code
+// read together.
 class TTeste : public QWidget
 {
     Q_OBJECT
@@ -23,7 +25,6 @@ public:
     explicit TTeste(QWidget *parent = nullptr);
     ~TTeste() override;
 
-    Ui::TTeste *form() const { return ui.get(); }
     QuestionArea *questionArea() const { return m_area; }
     TLMDHiTimer *ContaTempo = nullptr;
     TFlatHint *FlatHint1 = nullptr;
@@ -46,10 +47,8 @@ public:
     // Enter checks the characters typed since the last Enter against the
     // show-answers and instant-finish codes and is swallowed.
     void FormKeyPress(QChar &key);
-    QString digitado() const { return m_digitado; }
+    QString digitado() const { return m_typed.typed(); }
 
-    // Every option of the question area whose class is exactly the option class.
-    QList<TLMDRadioButton *> answerOptions() const;
     // 9..16 for the checked age choice, 0 when none is checked.
     int chosenAge() const;
 
@@ -70,5 +69,5 @@ private:
     std::unique_ptr<Ui::TTeste> ui;
     QuestionArea *m_area = nullptr;
     bool m_concluded = false;
-    QString m_digitado;
+    TypedCode m_typed;
 };

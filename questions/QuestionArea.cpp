@@ -7,29 +7,50 @@
 
 #include <algorithm>
 
-namespace {
-constexpr int ruleHeight = 2;
-}
-
 QuestionArea::QuestionArea(const QuestionBank &bank, QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("QuestionArea"));
-    int top = 0;
     const auto &questions = bank.questions();
-    for (qsizetype i = 0; i < questions.size(); ++i) {
+    for (int i = 0; i < int(questions.size()); ++i) {
+        const int top = bank.panelTop(i);
         if (i > 0) {
             auto *rule = new TShape(this);
             rule->setBrushColor(Qt::white);
             rule->setPenColor(Qt::black);
-            rule->setGeometry(0, top, QuestionPanel::panelWidth, ruleHeight);
-            top += ruleHeight;
+            rule->setGeometry(0, top - QuestionBank::separatorHeight, QuestionPanel::panelWidth,
+                              QuestionBank::separatorHeight);
         }
         auto *panel = new QuestionPanel(questions.at(i), this);
         panel->move(0, top);
-        top += panel->height();
         m_panels.append(panel);
     }
-    setFixedSize(QuestionPanel::panelWidth, top);
+    setFixedSize(QuestionPanel::panelWidth, bank.contentHeight());
+}
+
+QList<QuestionArea::Answer> QuestionArea::answers() const
+{
+    QList<Answer> answers;
+    answers.reserve(m_panels.size());
+    for (const QuestionPanel *panel : m_panels) {
+        Answer answer;
+        const QList<TLMDRadioButton *> &options = panel->options();
+        for (int i = 0; i < int(options.size()); ++i) {
+            if (options.at(i)->isChecked())
+                answer.checked = i;
+            if (options.at(i)->tag() == 1)
+                answer.correct = i;
+        }
+        answers.append(answer);
+    }
+    return answers;
+}
+
+void QuestionArea::colourCorrectOptions(const QColor &colour)
+{
+    const QList<Answer> keyed = answers();
+    for (qsizetype i = 0; i < keyed.size(); ++i)
+        if (keyed.at(i).correct >= 0)
+            m_panels.at(i)->options().at(keyed.at(i).correct)->setColor(colour);
 }
 
 void QuestionArea::chainTabOrder(QWidget *before)

@@ -7,7 +7,8 @@ class QuestionPanel;
 class TLMDRadioButton;
 
 // The content of the question area: the panels of the bank stacked top to
-// bottom, each followed by a 2 px black rule except the last.
+// bottom, each followed by a separator rule except the last, and the
+// answers given on them.
 class QuestionArea : public QWidget
 {
     Q_OBJECT
@@ -16,6 +17,21 @@ public:
     explicit QuestionArea(const QuestionBank &bank, QWidget *parent = nullptr);
 
     const QList<QuestionPanel *> &panels() const { return m_panels; }
+
+    // One question's answer: which of its options (by tab rank) is checked
+    // and which carries the correct mark, -1 for none. The options of a
+    // question exclude each other, and each has one correct mark.
+    struct Answer
+    {
+        int checked = -1;
+        int correct = -1;
+        bool isCorrect() const { return checked >= 0 && checked == correct; }
+    };
+    // The answers of all questions, in bank order.
+    QList<Answer> answers() const;
+
+    // Shows the key: the correct option of every question takes the colour.
+    void colourCorrectOptions(const QColor &colour);
 
     // Chains the options into the window's Tab order: panels by their tab
     // position, options by their tab rank, after `before`.

@@ -6,8 +6,6 @@
 
 namespace {
 
-constexpr int separatorHeight = 2;
-
 BankText readText(const QJsonObject &o)
 {
     BankText t;

@@ -65,9 +65,13 @@ public:
     const QList<BankQuestion> &questions() const { return m_questions; }
     QString error() const { return m_error; }
 
+    // The black rule between two panels of the question area.
+    static constexpr int separatorHeight = 2;
+
     // Top of panel i (0-based) in the stacked question area: each panel
-    // follows the one above it after a 2 px separator rule.
+    // follows the one above it after a separator rule.
     int panelTop(int index) const;
+    // The height of the whole stack; 0 for an empty bank.
     int contentHeight() const;
 
 private:

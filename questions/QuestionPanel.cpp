@@ -1,5 +1,6 @@
 #include "questions/QuestionPanel.h"
 
+#include "Gpshape/ShapeSettings.h"
 #include "Gpshape/TManyShape.h"
 #include "assets/Assets.h"
 #include "controls/TImage.h"
@@ -144,7 +145,7 @@ void QuestionPanel::addFigure(const BankFigure &figure)
     element->setGeometry(figure.left, figure.top, figure.width, figure.height);
     element->setAttribute(Qt::WA_TransparentForMouseEvents);
     if (shape)
-        shape->applyStored(figure.settings);
+        ShapeSettings::apply(*shape, figure.settings);
 }
 
 void QuestionPanel::addOption(const BankOption &option, int place, int count)

@@ -8,7 +8,6 @@
 #include "frame/KeyPreview.h"
 #include "resulta/Scoring.h"
 
-
 #include <array>
 
 TResultados::TResultados(QWidget *owner) : QDialog(owner), ui(std::make_unique<Ui::TResultados>())
@@ -91,14 +90,8 @@ void TResultados::LMDShapeButton1Click()
 
 void TResultados::FormKeyPress(QChar &key)
 {
-    if (key != QChar(13)) {
-        m_digitado += key;
-        return;
-    }
-    if (m_digitado == QLatin1String("maisdezpontos"))
+    if (m_typed.take(key) == QLatin1String("maisdezpontos"))
         addTenPoints();
-    m_digitado.clear();
-    key = QChar(0);
 }
 
 void TResultados::addTenPoints()

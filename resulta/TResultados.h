@@ -1,5 +1,7 @@
 #pragma once
 
+#include "frame/TypedCode.h"
+
 #include <QDialog>
 
 #include <memory>
@@ -17,8 +19,6 @@ class TResultados : public QDialog
 public:
     explicit TResultados(QWidget *owner);
     ~TResultados() override;
-
-    Ui::TResultados *form() const { return ui.get(); }
 
     // The name is shown as typed: markup in it is text, never formatting.
     void setName(const QString &name);
@@ -38,7 +38,7 @@ public:
     // Enter checks the characters typed since the last Enter against the
     // plus-ten code and is swallowed.
     void FormKeyPress(QChar &key);
-    QString digitado() const { return m_digitado; }
+    QString digitado() const { return m_typed.typed(); }
 
 private:
     void addTenPoints();
@@ -46,5 +46,5 @@ private:
     void describeHighlight();
 
     std::unique_ptr<Ui::TResultados> ui;
-    QString m_digitado;
+    TypedCode m_typed;
 };

@@ -2,7 +2,7 @@
 // the real bank lands), at device pixel ratio 1 and 2.
 //
 //   bench_manyshape                 all benchmarks
-//   bench_manyshape paintFigures    only the control's own Paint, 145 times
+//   bench_manyshape paintFigures    only the control's paintTo(), 145 times
 //   bench_manyshape renderWidgets   the same through Qt's widget painting
 //
 // With MANYSHAPE_MONTAGE=/path/file.png the function montage() also writes a
@@ -175,7 +175,7 @@ void bench_manyshape::paintFigures_data()
     QTest::newRow("dpr 2") << 2;
 }
 
-// The control's Paint for all 145 figures, onto one image.
+// The control's paintTo() for all 145 figures, onto one image.
 void bench_manyshape::paintFigures()
 {
     QFETCH(int, dpr);
@@ -342,7 +342,7 @@ void bench_manyshape::montage()
             samples[i].setup(s);
             QImage probe(1, 1, QImage::Format_RGB32);
             {
-                QPainter p(&probe); // Paint's own size adjustment first
+                QPainter p(&probe); // the square kinds' own size adjustment first
                 s.paintTo(p);
             }
             QImage img(s.size() * dpr, QImage::Format_RGB32);

@@ -1,4 +1,5 @@
 // Tests of the shape figure control TManyShape.
+#include "Gpshape/ShapeSettings.h"
 #include "Gpshape/TManyShape.h"
 #include "controls/ColorRef.h"
 #include "ui_ShapeForm.h"
@@ -119,7 +120,7 @@ private slots:
     void colorFaces();
     void designerForm();
 
-    // Stored descriptions
+    // Settings read from the bank
     void storedOrder_data();
     void storedOrder();
     void storedValueForms();
@@ -503,7 +504,7 @@ void tst_TManyShape::storedOrder()
     QFETCH(QByteArray, json);
     TManyShape s;
     s.setGeometry(QRect(QPoint(3, 4), size)); // the caller's part
-    s.applyStored(QJsonDocument::fromJson(json).object());
+    ShapeSettings::apply(s, QJsonDocument::fromJson(json).object());
     QTEST(s.inVectorPercent(), "percent");
     QTEST(s.vectors(), "vectors");
     QTEST(s.startingAngle(), "angle");
@@ -513,7 +514,7 @@ void tst_TManyShape::storedOrder()
 void tst_TManyShape::storedValueForms()
 {
     TManyShape s;
-    s.applyStored(QJsonDocument::fromJson(R"({
+    ShapeSettings::apply(s, QJsonDocument::fromJson(R"({
         "BackColor": "clBlack", "ForeColor": "clWhite", "OutlineColor": 255,
         "ShadowColor": -16777201, "GradientToColor": 16711680,
         "FillDirection": "gdLeft", "OutlineStyle": "psDot", "OutlineWidth": 2,
@@ -537,7 +538,7 @@ void tst_TManyShape::storedValueForms()
     // Absent keys keep the defaults; unreadable values are ignored.
     QCOMPARE(s.align(), TManyShape::alNone);
     QCOMPARE(s.shadowFill(), TManyShape::sfSolid);
-    s.applyStored(
+    ShapeSettings::apply(s,
         QJsonDocument::fromJson(
             R"({"Shape": "gstNothing", "Pattern": 42, "BackColor": "clPurple", "Vectors": 4.5})")
             .object());
@@ -545,7 +546,7 @@ void tst_TManyShape::storedValueForms()
     QCOMPARE(s.pattern(), TManyShape::bsSolid);
     QCOMPARE(s.backColorRef(), 0u);
     QCOMPARE(s.vectors(), 10);
-    s.applyStored(
+    ShapeSettings::apply(s,
         QJsonDocument::fromJson(R"({"Shape": 11, "ShadowFill": "sf50Percent"})").object());
     QCOMPARE(s.shape(), TManyShape::gstTriangleUp);
     QCOMPARE(s.shadowFill(), TManyShape::sf50Percent);
@@ -1304,8 +1305,8 @@ void tst_TManyShape::goldenPictures_data()
     QTest::addColumn<QSize>("size");
     QTest::addColumn<int>("outline");
     QTest::addColumn<QString>("expected");
-    // Transparent surface, bsClear: the outline alone, as placed by the
-    // classic raster rules (Bresenham with the classic raster tie bias; Zingl's ellipse).
+    // Transparent surface, bsClear: the outline alone, every pixel placed by
+    // the raster surface (Bresenham lines with their tie rule; Zingl's ellipse).
     QTest::newRow("arrowhead outline") << QByteArray("gstTriangleUp") << QSize(9, 9) << 1
                                        << QStringLiteral("\n    #    "
                                                          "\n   ##    "

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "controls/TLabel.h"
 #include "resulta/TResultados.h"
-#include "ui_TResultados.h"
+#include "support/Controls.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -31,8 +32,8 @@ private:
         if (!results)
             return;
         ++windowsSeen;
-        name = results->form()->Nome->text();
-        age = results->form()->Iddade->text();
+        name = control<TLabel>(*results, "Nome")->text();
+        age = control<TLabel>(*results, "Iddade")->text();
         iq = results->iqText();
         rowTop = results->highlightTop();
         if (whileShown)

@@ -1,9 +1,12 @@
 #pragma once
 
 #include "principal/TTeste.h"
-#include "ui_TTeste.h"
 
+#include "controls/TFlatRadioButton.h"
+#include "controls/TLMDLabel.h"
+#include "controls/TLMDShapeButton.h"
 #include "principal/TLMDHiTimer.h"
+#include "support/Controls.h"
 
 #include <QTest>
 
@@ -45,12 +48,12 @@ inline void chooseAge(TTeste &teste, int age)
 inline void startTest(TTeste &teste, int age = 10)
 {
     chooseAge(teste, age);
-    click(teste.form()->LMDShapeButton2);
+    click(control<TLMDShapeButton>(teste, "LMDShapeButton2"));
 }
 
 inline int remaining(const TTeste &teste)
 {
-    return teste.form()->tempo->property("Tag").toInt();
+    return control<TLMDLabel>(teste, "tempo")->property("Tag").toInt();
 }
 
 inline void tick(TTeste &teste, int times = 1)

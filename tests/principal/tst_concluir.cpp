@@ -1,10 +1,12 @@
 #include "principal/TTeste.h"
-#include "ui_TTeste.h"
 
 #include "ResultsProbe.h"
+#include "controls/TFlatEdit.h"
 #include "questions/QuestionArea.h"
 #include "questions/QuestionPanel.h"
 #include "questions/TLMDRadioButton.h"
+#include "support/AnswerOptions.h"
+#include "support/Controls.h"
 #include "support/FakeDesktop.h"
 
 #include <QTest>
@@ -13,21 +15,14 @@
 
 namespace {
 
-// Options of a panel in reading order (by top, then left).
-QList<TLMDRadioButton *> readingOrder(const QuestionPanel *panel)
-{
-    QList<TLMDRadioButton *> options = panel->options();
-    std::sort(options.begin(), options.end(), [](const auto *a, const auto *b) {
-        return a->y() != b->y() ? a->y() < b->y() : a->x() < b->x();
-    });
-    return options;
-}
+using AnswerOptions::readingOrder;
 
 QAbstractButton *ageChoice(TTeste &teste, int age)
 {
     return teste.findChild<QAbstractButton *>(QStringLiteral("id%1").arg(age));
 }
 
+// An option-like control slipped into a panel after the area was built.
 class DerivedOption : public TLMDRadioButton
 {
 public:
@@ -45,7 +40,7 @@ private slots:
     void sameOptionInEveryPanel();
     void ageAndNameReachTheResults_data();
     void ageAndNameReachTheResults();
-    void onlyTheExactOptionClassCounts();
+    void onlyTheQuestionAreasOwnOptionsCount();
     void instantFinishShowsTheTopResult_data();
     void instantFinishShowsTheTopResult();
     void actsOnceAndThenEndsTheRun();
@@ -113,7 +108,7 @@ void TestConcluir::ageAndNameReachTheResults()
     QFETCH(QString, iq);
     FakeDesktop desktop;
     TTeste teste;
-    teste.form()->nome->setText(name);
+    control<TFlatEdit>(teste, "nome")->setText(name);
     ageChoice(teste, age)->setChecked(true);
     ResultsProbe probe;
     probe.armFor(&teste);
@@ -124,7 +119,7 @@ void TestConcluir::ageAndNameReachTheResults()
     QCOMPARE(probe.rowTop, 56);
 }
 
-void TestConcluir::onlyTheExactOptionClassCounts()
+void TestConcluir::onlyTheQuestionAreasOwnOptionsCount()
 {
     FakeDesktop desktop;
     TTeste teste;
@@ -138,7 +133,7 @@ void TestConcluir::onlyTheExactOptionClassCounts()
     const auto unmarked = std::find_if(options.begin(), options.end(),
                                        [](const auto *o) { return o->tag() == 0; });
     (*unmarked)->setChecked(true);
-    QCOMPARE(teste.answerOptions().size(), 296);
+    QCOMPARE(AnswerOptions::all(teste.questionArea()).size(), 296);
 
     ResultsProbe probe;
     probe.armFor(&teste);
@@ -160,7 +155,7 @@ void TestConcluir::instantFinishShowsTheTopResult()
     QFETCH(QString, ageShown);
     FakeDesktop desktop;
     TTeste teste;
-    teste.form()->nome->setText(QStringLiteral("Bia"));
+    control<TFlatEdit>(teste, "nome")->setText(QStringLiteral("Bia"));
     if (age)
         ageChoice(teste, age)->setChecked(true);
     ResultsProbe probe;

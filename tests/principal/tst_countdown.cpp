@@ -1,10 +1,15 @@
 #include "principal/TTeste.h"
-#include "ui_TTeste.h"
 
 #include "RealBox.h"
 #include "ResultsProbe.h"
 #include "UserActions.h"
 #include "app/Fonts.h"
+#include "controls/TFlatEdit.h"
+#include "controls/TLMDLabel.h"
+#include "controls/TLMDShapeButton.h"
+#include "controls/TLabel.h"
+#include "controls/TPanel.h"
+#include "support/Controls.h"
 #include "support/FakeDesktop.h"
 
 #include <QElapsedTimer>
@@ -21,9 +26,9 @@ enum class Stop { FinishConfirmed, InstantFinish, TimerOff };
 void ask(TTeste &teste, Question question)
 {
     if (question == Question::Finish)
-        click(teste.form()->finalizateste);
+        click(control<TLMDShapeButton>(teste, "finalizateste"));
     else
-        click(teste.form()->LMDShapeButton1);
+        click(control<TLMDShapeButton>(teste, "LMDShapeButton1"));
 }
 
 } // namespace
@@ -95,7 +100,7 @@ void TestCountdown::nothingCountsBeforeTheStart()
     // A tick that somehow arrived would find the countdown off.
     tick(teste, 3);
     QCOMPARE(remaining(teste), 2700);
-    QCOMPARE(teste.form()->tempo->text(), QStringLiteral("45:00"));
+    QCOMPARE(control<TLMDLabel>(teste, "tempo")->text(), QStringLiteral("45:00"));
 }
 
 void TestCountdown::theStartArmsAOneSecondClock()
@@ -120,7 +125,7 @@ void TestCountdown::theFirstSecondIsCountedOffByTheClock()
     QVERIFY(showWindow(teste));
     startTest(teste);
     QTRY_COMPARE_WITH_TIMEOUT(remaining(teste), 2699, 20000);
-    QCOMPARE(teste.form()->tempo->text(), QStringLiteral("44:59"));
+    QCOMPARE(control<TLMDLabel>(teste, "tempo")->text(), QStringLiteral("44:59"));
 }
 
 void TestCountdown::countsDownToTheConclusion()
@@ -128,7 +133,7 @@ void TestCountdown::countsDownToTheConclusion()
     FakeDesktop desktop;
     TTeste teste;
     QVERIFY(showWindow(teste));
-    teste.form()->nome->setText(QStringLiteral("Lia"));
+    control<TFlatEdit>(teste, "nome")->setText(QStringLiteral("Lia"));
     startTest(teste, 16);
 
     const QMap<int, QString> shown = {{1, "44:59"},   {60, "44:00"},  {2100, "10:00"},
@@ -138,7 +143,7 @@ void TestCountdown::countsDownToTheConclusion()
         tick(teste);
         QCOMPARE(remaining(teste), 2700 - ticks);
         if (shown.contains(ticks))
-            QCOMPARE(teste.form()->tempo->text(), shown.value(ticks));
+            QCOMPARE(control<TLMDLabel>(teste, "tempo")->text(), shown.value(ticks));
     }
     // 0:00 stays up for a whole period; the next tick ends the test.
     QVERIFY(!teste.concluded());
@@ -160,7 +165,7 @@ void TestCountdown::countsDownToTheConclusion()
     QVERIFY(!clockArmedUnderResults);
     QVERIFY(teste.concluded());
     QCOMPARE(remaining(teste), 0);
-    QCOMPARE(teste.form()->tempo->text(), QStringLiteral("0:00"));
+    QCOMPARE(control<TLMDLabel>(teste, "tempo")->text(), QStringLiteral("0:00"));
     QCOMPARE(desktop.terminateRequests, 1);
     QVERIFY(!teste.ContaTempo->isArmed());
     // Time running out asks nothing.
@@ -186,7 +191,7 @@ void TestCountdown::ticksGoOnWhileAQuestionIsOpen()
     QString shownUnderTheBox;
     desktop.whileBoxOpen = [&] {
         tick(teste, 25);
-        shownUnderTheBox = teste.form()->tempo->text();
+        shownUnderTheBox = control<TLMDLabel>(teste, "tempo")->text();
     };
     desktop.answers << Desktop::Answer::No;
     ask(teste, question);
@@ -230,7 +235,7 @@ void TestCountdown::theClockRunsInsideRealModalLoops()
         }
     });
     watch.start();
-    click(teste.form()->finalizateste);
+    click(control<TLMDShapeButton>(teste, "finalizateste"));
 
     QVERIFY(whenShown > 0);
     QVERIFY2(whenAnswered <= whenShown - 3, "no tick was handled while the box was up");
@@ -299,7 +304,7 @@ void TestCountdown::noTickAfterAStop()
     probe.armFor(&teste);
     switch (stop) {
     case Stop::FinishConfirmed:
-        click(teste.form()->finalizateste);
+        click(control<TLMDShapeButton>(teste, "finalizateste"));
         break;
     case Stop::InstantFinish:
         teste.Concluir(true);
@@ -313,7 +318,7 @@ void TestCountdown::noTickAfterAStop()
     // A tick that was already due when the countdown stopped is dropped.
     tick(teste, 3);
     QCOMPARE(remaining(teste), 2696);
-    QCOMPARE(teste.form()->tempo->text(), QStringLiteral("44:56"));
+    QCOMPARE(control<TLMDLabel>(teste, "tempo")->text(), QStringLiteral("44:56"));
     QCOMPARE(probe.windowsSeen, stop == Stop::TimerOff ? 0 : 1);
 }
 
@@ -344,25 +349,24 @@ void TestCountdown::hidingTheChronometerDoesNotPauseIt()
     FakeDesktop desktop;
     TTeste teste;
     QVERIFY(showWindow(teste));
-    const Ui::TTeste *ui = teste.form();
     startTest(teste);
     tick(teste, 3);
 
     QWidget *target = teste.findChild<QWidget *>(hiddenBy);
     // On the panel, a point that none of its labels covers.
     click(target, hiddenBy == QLatin1String("crono") ? QPoint(120, 6) : QPoint());
-    QVERIFY(!ui->crono->isVisible());
-    QVERIFY(ui->ocultacrono->isVisible());
+    QVERIFY(!control<TPanel>(teste, "crono")->isVisible());
+    QVERIFY(control<TLabel>(teste, "ocultacrono")->isVisible());
     QVERIFY(teste.ContaTempo->isArmed());
 
     tick(teste, 5);
     QCOMPARE(remaining(teste), 2692);
-    click(ui->ocultacrono);
-    QVERIFY(ui->crono->isVisible());
-    QVERIFY(!ui->ocultacrono->isVisible());
-    QCOMPARE(ui->tempo->text(), QStringLiteral("44:52"));
+    click(control<TLabel>(teste, "ocultacrono"));
+    QVERIFY(control<TPanel>(teste, "crono")->isVisible());
+    QVERIFY(!control<TLabel>(teste, "ocultacrono")->isVisible());
+    QCOMPARE(control<TLMDLabel>(teste, "tempo")->text(), QStringLiteral("44:52"));
     tick(teste);
-    QCOMPARE(ui->tempo->text(), QStringLiteral("44:51"));
+    QCOMPARE(control<TLMDLabel>(teste, "tempo")->text(), QStringLiteral("44:51"));
     QVERIFY(desktop.messages.isEmpty());
 }
 

@@ -1,14 +1,26 @@
 #include "principal/TTeste.h"
-#include "ui_TTeste.h"
 
 #include "RealBox.h"
 #include "ResultsProbe.h"
 #include "UserActions.h"
 #include "app/Fonts.h"
+#include "controls/TFlatEdit.h"
 #include "controls/TFlatHint.h"
+#include "controls/TFlatRadioButton.h"
+#include "controls/TImage.h"
+#include "controls/TLMDLabel.h"
+#include "controls/TLMDLabelFill.h"
+#include "controls/TLMDShapeButton.h"
+#include "controls/TLMDSpeedButton.h"
+#include "controls/TLabel.h"
+#include "controls/TPanel.h"
+#include "controls/TShape.h"
 #include "questions/QuestionArea.h"
 #include "questions/QuestionPanel.h"
 #include "questions/TLMDRadioButton.h"
+#include "questions/TScrollBox.h"
+#include "support/AnswerOptions.h"
+#include "support/Controls.h"
 #include "support/FakeDesktop.h"
 
 #include <QLabel>
@@ -28,10 +40,10 @@ void requestExit(TTeste &teste, Exit how)
 {
     switch (how) {
     case Exit::Sair:
-        click(teste.form()->LMDShapeButton1);
+        click(control<TLMDShapeButton>(teste, "LMDShapeButton1"));
         break;
     case Exit::Fechar:
-        click(teste.form()->Sairbt);
+        click(control<TLMDSpeedButton>(teste, "Sairbt"));
         break;
     case Exit::Window:
         teste.close();
@@ -56,18 +68,19 @@ Desktop::Answer fakeAnswer(Reply reply)
 
 bool onWelcome(const TTeste &teste)
 {
-    const Ui::TTeste *ui = teste.form();
-    return ui->PainelOculto->isVisible() && !ui->crono->isVisible() &&
-           !ui->finalizateste->isVisible() && !ui->ocultacrono->isVisible() &&
-           !teste.ContaTempo->enabled();
+    return control<TPanel>(teste, "PainelOculto")->isVisible() &&
+           !control<TPanel>(teste, "crono")->isVisible() &&
+           !control<TLMDShapeButton>(teste, "finalizateste")->isVisible() &&
+           !control<TLabel>(teste, "ocultacrono")->isVisible() && !teste.ContaTempo->enabled();
 }
 
 bool running(const TTeste &teste)
 {
-    const Ui::TTeste *ui = teste.form();
-    return !ui->PainelOculto->isVisible() && ui->crono->isVisible() &&
-           ui->finalizateste->isVisible() && !ui->ocultacrono->isVisible() &&
-           teste.ContaTempo->enabled() && !teste.concluded();
+    return !control<TPanel>(teste, "PainelOculto")->isVisible() &&
+           control<TPanel>(teste, "crono")->isVisible() &&
+           control<TLMDShapeButton>(teste, "finalizateste")->isVisible() &&
+           !control<TLabel>(teste, "ocultacrono")->isVisible() && teste.ContaTempo->enabled() &&
+           !teste.concluded();
 }
 
 const QString finishQuestion = QStringLiteral(
@@ -129,23 +142,23 @@ void TestFlow::opensOnTheWelcomePanel()
     FakeDesktop desktop;
     TTeste teste;
     QVERIFY(showWindow(teste));
-    const Ui::TTeste *ui = teste.form();
 
     QVERIFY(onWelcome(teste));
     QVERIFY(!teste.ContaTempo->isArmed());
     QCOMPARE(teste.size(), QSize(624, 476));
     QCOMPARE(teste.palette().color(QPalette::Window), QColor(175, 191, 205));
     QCOMPARE(teste.windowTitle(), QStringLiteral("Raciomar"));
-    QCOMPARE(QApplication::focusWidget(), ui->nome);
-    QVERIFY(ui->nome->text().isEmpty());
-    QVERIFY(qobject_cast<QLineEdit *>(ui->nome));
+    QCOMPARE(QApplication::focusWidget(), control<TFlatEdit>(teste, "nome"));
+    QVERIFY(control<TFlatEdit>(teste, "nome")->text().isEmpty());
+    QVERIFY(qobject_cast<QLineEdit *>(control<TFlatEdit>(teste, "nome")));
     QCOMPARE(teste.chosenAge(), 0);
     QCOMPARE(remaining(teste), 2700);
-    QCOMPARE(ui->tempo->text(), QStringLiteral("45:00"));
+    QCOMPARE(control<TLMDLabel>(teste, "tempo")->text(), QStringLiteral("45:00"));
     // The welcome panel covers the question area exactly.
-    QCOMPARE(ui->PainelOculto->geometry(), ui->ScrollBox1->geometry());
-    QVERIFY(ui->ScrollBox1->isVisible());
-    for (const TLMDRadioButton *option : teste.answerOptions())
+    QCOMPARE(control<TPanel>(teste, "PainelOculto")->geometry(),
+             control<TScrollBox>(teste, "ScrollBox1")->geometry());
+    QVERIFY(control<TScrollBox>(teste, "ScrollBox1")->isVisible());
+    for (const TLMDRadioButton *option : AnswerOptions::all(teste.questionArea()))
         QVERIFY(!option->isChecked());
     const QPoint centre = teste.screen()->availableGeometry().center();
     QVERIFY((teste.frameGeometry().center() - centre).manhattanLength() <= 1);
@@ -157,7 +170,7 @@ void TestFlow::typingGoesIntoTheName()
     TTeste teste;
     QVERIFY(showWindow(teste));
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Ana Lima"));
-    QCOMPARE(teste.form()->nome->text(), QStringLiteral("Ana Lima"));
+    QCOMPARE(control<TFlatEdit>(teste, "nome")->text(), QStringLiteral("Ana Lima"));
 }
 
 void TestFlow::tabRunsThroughTheEntriesThenTheOptions()
@@ -165,9 +178,12 @@ void TestFlow::tabRunsThroughTheEntriesThenTheOptions()
     FakeDesktop desktop;
     TTeste teste;
     QVERIFY(showWindow(teste));
-    const Ui::TTeste *ui = teste.form();
-    const QList<QWidget *> entries = {ui->nome, ui->id9,  ui->id10, ui->id11, ui->id12,
-                                      ui->id13, ui->id14, ui->id15, ui->id16};
+    const QList<QWidget *> entries = {
+        control<TFlatEdit>(teste, "nome"),        control<TFlatRadioButton>(teste, "id9"),
+        control<TFlatRadioButton>(teste, "id10"), control<TFlatRadioButton>(teste, "id11"),
+        control<TFlatRadioButton>(teste, "id12"), control<TFlatRadioButton>(teste, "id13"),
+        control<TFlatRadioButton>(teste, "id14"), control<TFlatRadioButton>(teste, "id15"),
+        control<TFlatRadioButton>(teste, "id16")};
     for (qsizetype i = 1; i < entries.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), entries.at(i));
@@ -180,8 +196,8 @@ void TestFlow::tabRunsThroughTheEntriesThenTheOptions()
         *std::min_element(panels.begin(), panels.end(), [](const auto *a, const auto *b) {
             return a->tabPosition() < b->tabPosition();
         });
-    QWidget *next = ui->id16->nextInFocusChain();
-    for (; next != ui->nome && !qobject_cast<TLMDRadioButton *>(next);
+    QWidget *next = control<TFlatRadioButton>(teste, "id16")->nextInFocusChain();
+    for (; next != control<TFlatEdit>(teste, "nome") && !qobject_cast<TLMDRadioButton *>(next);
          next = next->nextInFocusChain())
         QVERIFY2(!(next->focusPolicy() & Qt::TabFocus), qPrintable(next->objectName()));
     QCOMPARE(next, firstPanel->options().first());
@@ -192,7 +208,6 @@ void TestFlow::controlsLieInTheirOrder()
     FakeDesktop desktop;
     TTeste teste;
     QVERIFY(showWindow(teste));
-    const Ui::TTeste *ui = teste.form();
 
     QStringList bottomToTop;
     for (const QWidget *child : teste.findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
@@ -203,15 +218,17 @@ void TestFlow::controlsLieInTheirOrder()
                           "crono", "ScrollBox1", "Panelfechar", "PainelOculto"}));
 
     // Where the user's pointer lands on overlapping controls.
-    QCOMPARE(ui->PainelOculto->childAt(137, 247), ui->id10);
-    QCOMPARE(ui->PainelOculto->childAt(112, 247), ui->id9);
-    QCOMPARE(teste.childAt(505, 424), ui->Label53);
-    QCOMPARE(teste.childAt(560, 409), ui->LMDShapeButton1);
-    QCOMPARE(teste.childAt(612, 8), ui->Sairbt);
-    QCOMPARE(teste.childAt(20, 40), ui->Image49);
+    QCOMPARE(control<TPanel>(teste, "PainelOculto")->childAt(137, 247),
+             control<TFlatRadioButton>(teste, "id10"));
+    QCOMPARE(control<TPanel>(teste, "PainelOculto")->childAt(112, 247),
+             control<TFlatRadioButton>(teste, "id9"));
+    QCOMPARE(teste.childAt(505, 424), control<TLabel>(teste, "Label53"));
+    QCOMPARE(teste.childAt(560, 409), control<TLMDShapeButton>(teste, "LMDShapeButton1"));
+    QCOMPARE(teste.childAt(612, 8), control<TLMDSpeedButton>(teste, "Sairbt"));
+    QCOMPARE(teste.childAt(20, 40), control<TImage>(teste, "Image49"));
     // The header band runs past both edges; the signature stays clear of the right one.
-    QCOMPARE(ui->Shape53->geometry(), QRect(-8, 32, 641, 17));
-    QVERIFY(ui->LMDLabelFill1->geometry().right() < teste.width());
+    QCOMPARE(control<TShape>(teste, "Shape53")->geometry(), QRect(-8, 32, 641, 17));
+    QVERIFY(control<TLMDLabelFill>(teste, "LMDLabelFill1")->geometry().right() < teste.width());
 }
 
 void TestFlow::fontsComeInPixels_data()
@@ -417,11 +434,11 @@ void TestFlow::startingWithoutAnAgeWarnsEveryTime()
     FakeDesktop desktop;
     TTeste teste;
     QVERIFY(showWindow(teste));
-    teste.form()->nome->setText(QStringLiteral("Ana"));
+    control<TFlatEdit>(teste, "nome")->setText(QStringLiteral("Ana"));
     QList<qsizetype> soundsWhenShown;
     for (int attempt = 1; attempt <= 2; ++attempt) {
         desktop.whileBoxOpen = [&] { soundsWhenShown << desktop.sounds.size(); };
-        click(teste.form()->LMDShapeButton2);
+        click(control<TLMDShapeButton>(teste, "LMDShapeButton2"));
         QCOMPARE(desktop.messages.size(), attempt);
         const FakeDesktop::Message &box = desktop.messages.last();
         QCOMPARE(box.box, Desktop::Box::Error);
@@ -431,7 +448,7 @@ void TestFlow::startingWithoutAnAgeWarnsEveryTime()
         QCOMPARE(soundsWhenShown.last(), qsizetype(attempt));
         QCOMPARE(desktop.sounds.last(), Desktop::Sound::Error);
         QVERIFY(onWelcome(teste));
-        QCOMPARE(teste.form()->nome->text(), QStringLiteral("Ana"));
+        QCOMPARE(control<TFlatEdit>(teste, "nome")->text(), QStringLiteral("Ana"));
     }
     // Choosing an age afterwards is all it takes.
     startTest(teste, 11);
@@ -456,7 +473,7 @@ void TestFlow::anySingleAgeStarts()
     FakeDesktop desktop;
     TTeste teste;
     QVERIFY(showWindow(teste));
-    teste.form()->nome->setText(name);
+    control<TFlatEdit>(teste, "nome")->setText(name);
     // Another age first: the choices exclude each other.
     chooseAge(teste, age == 9 ? 16 : 9);
     startTest(teste, age);
@@ -470,8 +487,8 @@ void TestFlow::anySingleAgeStarts()
     // The time starts at the click: nothing is counted off yet.
     QCOMPARE(teste.ContaTempo->armedPeriod(), 1000);
     QCOMPARE(remaining(teste), 2700);
-    QCOMPARE(teste.form()->tempo->text(), QStringLiteral("45:00"));
-    QCOMPARE(teste.form()->nome->text(), name);
+    QCOMPARE(control<TLMDLabel>(teste, "tempo")->text(), QStringLiteral("45:00"));
+    QCOMPARE(control<TFlatEdit>(teste, "nome")->text(), name);
 }
 
 void TestFlow::startingAnswersNoQuestion()
@@ -482,13 +499,13 @@ void TestFlow::startingAnswersNoQuestion()
     // The focus leaves the hidden welcome panel; it must not land on an
     // option, which would check it.
     chooseAge(teste, 12);
-    teste.form()->nome->setFocus();
-    QCOMPARE(QApplication::focusWidget(), teste.form()->nome);
-    click(teste.form()->LMDShapeButton2);
+    control<TFlatEdit>(teste, "nome")->setFocus();
+    QCOMPARE(QApplication::focusWidget(), control<TFlatEdit>(teste, "nome"));
+    click(control<TLMDShapeButton>(teste, "LMDShapeButton2"));
     QVERIFY(running(teste));
     QVERIFY(!qobject_cast<TLMDRadioButton *>(QApplication::focusWidget()));
     QTest::keyClick(&teste, Qt::Key_Tab);
-    for (const TLMDRadioButton *option : teste.answerOptions())
+    for (const TLMDRadioButton *option : AnswerOptions::all(teste.questionArea()))
         QVERIFY(!option->isChecked());
 }
 
@@ -531,7 +548,7 @@ void TestFlow::finishActsOnlyOnYes()
         desktop.emplace();
     TTeste teste;
     QVERIFY(showWindow(teste));
-    teste.form()->nome->setText(QStringLiteral("Rui"));
+    control<TFlatEdit>(teste, "nome")->setText(QStringLiteral("Rui"));
     startTest(teste, 14);
     tick(teste, 5);
 
@@ -543,7 +560,7 @@ void TestFlow::finishActsOnlyOnYes()
     } else {
         realBox.pressEscWhenUp(&teste);
     }
-    click(teste.form()->finalizateste);
+    click(control<TLMDShapeButton>(teste, "finalizateste"));
 
     if (desktop) {
         QCOMPARE(desktop->messages.size(), 1);
@@ -565,7 +582,7 @@ void TestFlow::finishActsOnlyOnYes()
         QVERIFY(!teste.ContaTempo->enabled());
         QCOMPARE(desktop->terminateRequests, 1);
         // The chronometer keeps the last time it showed.
-        QCOMPARE(teste.form()->tempo->text(), QStringLiteral("44:55"));
+        QCOMPARE(control<TLMDLabel>(teste, "tempo")->text(), QStringLiteral("44:55"));
     } else {
         QCOMPARE(probe.windowsSeen, 0);
         QVERIFY(running(teste));
@@ -638,7 +655,7 @@ void TestFlow::afterTheResultsNothingIsAsked()
     startTest(teste, 15);
     ResultsProbe probe;
     probe.armFor(&teste);
-    click(teste.form()->finalizateste);
+    click(control<TLMDShapeButton>(teste, "finalizateste"));
     QCOMPARE(probe.windowsSeen, 1);
     QCOMPARE(desktop.terminateRequests, 1);
 

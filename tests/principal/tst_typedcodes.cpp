@@ -1,11 +1,14 @@
 #include "principal/TTeste.h"
-#include "ui_TTeste.h"
 
 #include "ResultsProbe.h"
 #include "UserActions.h"
 #include "app/Fonts.h"
+#include "controls/TFlatEdit.h"
+#include "controls/TPanel.h"
 #include "questions/TLMDRadioButton.h"
 #include "resulta/TResultados.h"
+#include "support/AnswerOptions.h"
+#include "support/Controls.h"
 #include "support/FakeDesktop.h"
 
 #include <QRandomGenerator>
@@ -41,7 +44,7 @@ void type(const QString &text)
 int colouredOptions(const TTeste &teste)
 {
     int count = 0;
-    for (const TLMDRadioButton *option : teste.answerOptions())
+    for (const TLMDRadioButton *option : AnswerOptions::all(teste.questionArea()))
         count += option->color() == khaki ? 1 : 0;
     return count;
 }
@@ -73,7 +76,7 @@ void TestTypedCodes::init()
     m_desktop = new FakeDesktop;
     m_teste = new TTeste;
     QVERIFY(UserActions::showWindow(*m_teste));
-    QCOMPARE(QApplication::focusWidget(), m_teste->form()->nome);
+    QCOMPARE(QApplication::focusWidget(), control<TFlatEdit>(*m_teste, "nome"));
 }
 
 void TestTypedCodes::cleanup()
@@ -106,24 +109,24 @@ void TestTypedCodes::onlyTheWholeBufferCounts()
     QFETCH(QString, name);
     type(typed);
     QCOMPARE(colouredOptions(*m_teste), coloured ? 60 : 0);
-    QCOMPARE(m_teste->form()->nome->text(), name);
+    QCOMPARE(control<TFlatEdit>(*m_teste, "nome")->text(), name);
     QCOMPARE(m_teste->digitado().isEmpty(), typed.endsWith(QLatin1Char('\r')));
 }
 
 void TestTypedCodes::showAnswersColoursExactlyTheKeyedOptions()
 {
-    const QImage agesBefore = m_teste->form()->PainelOculto->grab().toImage();
+    const QImage agesBefore = control<TPanel>(*m_teste, "PainelOculto")->grab().toImage();
     type(showAnswersCode + QLatin1Char('\r'));
-    const auto options = m_teste->answerOptions();
+    const auto options = AnswerOptions::all(m_teste->questionArea());
     QCOMPARE(options.size(), 296);
     for (const TLMDRadioButton *option : options) {
         QCOMPARE(option->color(), option->tag() == 1 ? khaki : QColor(Qt::white));
         QVERIFY(!option->isChecked());
     }
     // The age choices look exactly as before (the edit's caret aside, blanked out).
-    QImage agesAfter = m_teste->form()->PainelOculto->grab().toImage();
+    QImage agesAfter = control<TPanel>(*m_teste, "PainelOculto")->grab().toImage();
     QImage before = agesBefore;
-    const QRect nameField = m_teste->form()->nome->geometry();
+    const QRect nameField = control<TFlatEdit>(*m_teste, "nome")->geometry();
     for (QImage *image : {&before, &agesAfter})
         for (int y = nameField.top(); y <= nameField.bottom(); ++y)
             for (int x = nameField.left(); x <= nameField.right(); ++x)
@@ -132,7 +135,7 @@ void TestTypedCodes::showAnswersColoursExactlyTheKeyedOptions()
     // Again: nothing more changes, and the test is still on its welcome panel.
     type(showAnswersCode + QLatin1Char('\r'));
     QCOMPARE(colouredOptions(*m_teste), 60);
-    QVERIFY(!m_teste->form()->PainelOculto->isHidden());
+    QVERIFY(!control<TPanel>(*m_teste, "PainelOculto")->isHidden());
     QVERIFY(!m_teste->concluded());
     QVERIFY(m_desktop->messages.isEmpty());
 }
@@ -152,7 +155,7 @@ void TestTypedCodes::instantFinishFromTheWelcomePanel()
     type(QStringLiteral("Rui"));
     if (age) {
         UserActions::chooseAge(*m_teste, age);
-        m_teste->form()->nome->setFocus();
+        control<TFlatEdit>(*m_teste, "nome")->setFocus();
     }
     ResultsProbe probe;
     probe.armFor(m_teste);
@@ -205,8 +208,8 @@ void TestTypedCodes::randomTypingActsOnlyOnExactCodes()
             matches += match ? 1 : 0;
             QCOMPARE(colouredOptions(*m_teste), matches > 0 ? 60 : 0);
             model.clear();
-            if (m_teste->form()->nome->text().size() > 200)
-                m_teste->form()->nome->clear();
+            if (control<TFlatEdit>(*m_teste, "nome")->text().size() > 200)
+                control<TFlatEdit>(*m_teste, "nome")->clear();
         }
         QCOMPARE(m_teste->digitado(), model);
     }

@@ -1,12 +1,13 @@
 #include "principal/TTeste.h"
-#include "ui_TTeste.h"
 
 #include "ResultsProbe.h"
 #include "UserActions.h"
 #include "app/Fonts.h"
 #include "controls/Accessibility.h"
+#include "controls/TPanel.h"
 #include "questions/QuestionArea.h"
 #include "support/AccessibleTree.h"
+#include "support/Controls.h"
 #include "support/FakeDesktop.h"
 
 #include <QTest>
@@ -67,7 +68,7 @@ void TestWindowAccessibility::takingTheTestWithoutAMouse()
 
     QAccessibleInterface *start = find(&teste, QAccessible::Button, QStringLiteral("Iniciar Teste"));
     start->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    QTRY_VERIFY(teste.form()->PainelOculto->isHidden());
+    QTRY_VERIFY(control<TPanel>(teste, "PainelOculto")->isHidden());
 
     UserActions::tick(teste);
     QVERIFY(find(&teste, QAccessible::StaticText, QStringLiteral("Tempo restante: 44:59")));

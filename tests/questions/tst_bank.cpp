@@ -1,11 +1,15 @@
 #include "questions/QuestionBank.h"
+#include "support/AnswerOptions.h"
 
 #include <QTest>
 
 #include <algorithm>
 #include <set>
 
+using AnswerOptions::inReadingOrder;
+
 // Invariants every version of the bank must keep, whatever its wording.
+
 class TestBank : public QObject
 {
     Q_OBJECT
@@ -24,17 +28,8 @@ private slots:
     void missingOrBrokenBankIsReported();
 
 private:
-    static QList<BankOption> inReadingOrder(QList<BankOption> options);
     QuestionBank m_bank;
 };
-
-QList<BankOption> TestBank::inReadingOrder(QList<BankOption> options)
-{
-    std::stable_sort(options.begin(), options.end(), [](const auto &a, const auto &b) {
-        return a.top != b.top ? a.top < b.top : a.left < b.left;
-    });
-    return options;
-}
 
 void TestBank::initTestCase()
 {

@@ -1,5 +1,6 @@
 #include "app/Fonts.h"
 #include "questions/QuestionBank.h"
+#include "support/AnswerOptions.h"
 
 #include <QFile>
 #include <QFontInfo>
@@ -97,13 +98,7 @@ QRect rectOf(const BankText &t)
     return QRect(t.left, t.top, t.width, t.height);
 }
 
-QList<BankOption> inReadingOrder(QList<BankOption> options)
-{
-    std::stable_sort(options.begin(), options.end(), [](const auto &a, const auto &b) {
-        return a.top != b.top ? a.top < b.top : a.left < b.left;
-    });
-    return options;
-}
+using AnswerOptions::inReadingOrder;
 
 QList<BankText> connectiveTexts(const BankQuestion &q)
 {
@@ -122,7 +117,7 @@ QString setting(const BankFigure &f, const char *name)
     if (v.isDouble())
         return QString::number(v.toInt());
     if (v.isUndefined() && qstrcmp(name, "Shape") == 0)
-        return QStringLiteral("gstRectangle"); // a stored description leaves the default out
+        return QStringLiteral("gstRectangle"); // the bank leaves the default out
     return v.toString();
 }
 

@@ -2,6 +2,7 @@
 #include "questions/QuestionBank.h"
 #include "questions/QuestionPanel.h"
 #include "questions/TLMDRadioButton.h"
+#include "support/AnswerOptions.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -31,14 +32,7 @@ BankQuestion question(int number, const QList<int> &ranks)
     return q;
 }
 
-// Options of a panel in reading order.
-QList<TLMDRadioButton *> readingOrder(const QuestionPanel *panel)
-{
-    QList<TLMDRadioButton *> options = panel->options();
-    std::sort(options.begin(), options.end(),
-              [](const auto *a, const auto *b) { return a->x() < b->x(); });
-    return options;
-}
+using AnswerOptions::readingOrder;
 
 QList<bool> checkedStates(const QList<TLMDRadioButton *> &options)
 {

@@ -1,6 +1,7 @@
 #include "app/Fonts.h"
 #include "questions/QuestionBank.h"
 #include "questions/TLMDRadioButton.h"
+#include "support/AnswerOptions.h"
 
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -9,6 +10,8 @@
 #include <QTextLayout>
 
 #include <algorithm>
+
+using AnswerOptions::inReadingOrder;
 
 // The text questions of the bank: what each one is, its fixed wording, and
 // whether its texts and captions really fit their boxes in the fonts the
@@ -37,7 +40,6 @@ private slots:
 
 private:
     const BankQuestion &find(int number) const;
-    static QList<BankOption> inReadingOrder(QList<BankOption> options);
     static QList<BankText> linesOf(const BankQuestion &q);
     static int wrappedLines(const QFont &font, const QString &text, int width);
     static void addQuestionRows();
@@ -113,14 +115,6 @@ QString at(const BankQuestion &q, const QString &what)
 const BankQuestion &TestTextCatalogue::find(int number) const
 {
     return m_bank.questions().at(number - 1);
-}
-
-QList<BankOption> TestTextCatalogue::inReadingOrder(QList<BankOption> options)
-{
-    std::stable_sort(options.begin(), options.end(), [](const auto &a, const auto &b) {
-        return a.top != b.top ? a.top < b.top : a.left < b.left;
-    });
-    return options;
 }
 
 // The line-style texts of a question, top to bottom.

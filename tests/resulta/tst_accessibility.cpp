@@ -1,10 +1,12 @@
 #include "resulta/TResultados.h"
-#include "ui_TResultados.h"
 
+#include "Gpshape/TManyShape.h"
 #include "app/Fonts.h"
 #include "controls/Accessibility.h"
+#include "controls/TShape.h"
 #include "resulta/Scoring.h"
 #include "support/AccessibleTree.h"
+#include "support/Controls.h"
 #include "support/FakeDesktop.h"
 
 #include <QTest>
@@ -169,10 +171,10 @@ void TestResultsAccessibility::linksPressLikeAClick()
 
 void TestResultsAccessibility::decorationIsLeftOut()
 {
-    const Ui::TResultados *form = m_window->form();
     const auto shown = AccessibleTree::shownBelow(m_window.get());
     for (QWidget *decoration :
-         {static_cast<QWidget *>(form->Shape1), static_cast<QWidget *>(form->ManyShape1)}) {
+         {static_cast<QWidget *>(control<TShape>(*m_window, "Shape1")),
+          static_cast<QWidget *>(control<TManyShape>(*m_window, "ManyShape1"))}) {
         QAccessibleInterface *item = AccessibleTree::itemOf(m_window.get(), decoration);
         QVERIFY(item);
         QVERIFY2(!shown.contains(item), qPrintable(decoration->objectName()));

@@ -1,10 +1,17 @@
 #include "resulta/TResultados.h"
-#include "ui_TResultados.h"
 
+#include "RUrllabel/TRUrllabel.h"
 #include "app/Fonts.h"
+#include "controls/TImage.h"
+#include "controls/TLMDShapeButton.h"
+#include "controls/TLMDSpeedButton.h"
+#include "controls/TLabel.h"
+#include "controls/TShape.h"
 #include "resulta/Scoring.h"
+#include "support/Controls.h"
 #include "support/FakeDesktop.h"
 
+#include <QFrame>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
@@ -119,11 +126,11 @@ void TestResultados::startsAsLaidOut()
     TResultados results(nullptr);
     QCOMPARE(results.size(), QSize(687, 308));
     QCOMPARE(results.windowTitle(), QStringLiteral("Resultados"));
-    QCOMPARE(results.form()->Nome->text(), QStringLiteral("Nome"));
-    QCOMPARE(results.form()->Iddade->text(), QStringLiteral("Idade"));
+    QCOMPARE(control<TLabel>(results, "Nome")->text(), QStringLiteral("Nome"));
+    QCOMPARE(control<TLabel>(results, "Iddade")->text(), QStringLiteral("Idade"));
     QCOMPARE(results.iqText(), QStringLiteral("0"));
     QCOMPARE(results.highlightTop(), 104);
-    QCOMPARE(results.form()->Shape2->geometry(), QRect(430, 104, 242, 17));
+    QCOMPARE(control<TShape>(results, "Shape2")->geometry(), QRect(430, 104, 242, 17));
 }
 
 void TestResultados::fillInShowsTheValues()
@@ -133,36 +140,36 @@ void TestResultados::fillInShowsTheValues()
     results.setAgeText(QStringLiteral("16 ou mais"));
     results.setIqText(QStringLiteral("160+"));
     results.setHighlightTop(152);
-
-    const Ui::TResultados *form = results.form();
-    QCOMPARE(form->Nome->text(), QStringLiteral("Maria"));
-    QCOMPARE(form->Iddade->text(), QStringLiteral("16 ou mais"));
-    QCOMPARE(form->qiresult->text(), QStringLiteral("160+"));
+    QCOMPARE(control<TLabel>(results, "Nome")->text(), QStringLiteral("Maria"));
+    QCOMPARE(control<TLabel>(results, "Iddade")->text(), QStringLiteral("16 ou mais"));
+    QCOMPARE(control<TLabel>(results, "qiresult")->text(), QStringLiteral("160+"));
     QCOMPARE(results.iqText(), QStringLiteral("160+"));
     QCOMPARE(results.highlightTop(), 152);
-    QCOMPARE(form->Shape2->geometry(), QRect(430, 152, 242, 17));
+    QCOMPARE(control<TShape>(results, "Shape2")->geometry(), QRect(430, 152, 242, 17));
     // The age follows its text instead of clipping it.
-    QVERIFY(form->Iddade->width() >=
-            form->Iddade->fontMetrics().horizontalAdvance(QStringLiteral("16 ou mais")));
+    QVERIFY(control<TLabel>(results, "Iddade")->width() >=
+            control<TLabel>(results, "Iddade")
+                ->fontMetrics()
+                .horizontalAdvance(QStringLiteral("16 ou mais")));
 
     results.setName(QString());
-    QCOMPARE(form->Nome->text(), QString());
+    QCOMPARE(control<TLabel>(results, "Nome")->text(), QString());
 }
 
 void TestResultados::longNameStaysOnOneLine()
 {
     TResultados results(nullptr);
-    const Ui::TResultados *form = results.form();
     results.setName(QStringLiteral("Ana"));
-    const QRect shortName = form->Nome->geometry();
+    const QRect shortName = control<TLabel>(results, "Nome")->geometry();
     const QString longName = QStringLiteral("Maria Aparecida dos Santos Oliveira de Albuquerque");
     results.setName(longName);
-    const QRect longNameBox = form->Nome->geometry();
+    const QRect longNameBox = control<TLabel>(results, "Nome")->geometry();
     QCOMPARE(longNameBox.topLeft(), shortName.topLeft());
     QCOMPARE(longNameBox.height(), shortName.height());
-    QVERIFY(longNameBox.width() >= form->Nome->fontMetrics().horizontalAdvance(longName));
+    QVERIFY(longNameBox.width() >=
+            control<TLabel>(results, "Nome")->fontMetrics().horizontalAdvance(longName));
     // It runs on over the picture.
-    QVERIFY(longNameBox.right() > form->Image1->geometry().center().x());
+    QVERIFY(longNameBox.right() > control<TImage>(results, "Image1")->geometry().center().x());
 }
 
 void TestResultados::rowTopsMatchTheTable()
@@ -183,7 +190,7 @@ void TestResultados::rowTopsMatchTheTable()
     const auto top = Scoring::highlightRowTop(iq);
     QVERIFY(top);
     results.setHighlightTop(*top);
-    const QRect bar = results.form()->Shape2->geometry();
+    const QRect bar = control<TShape>(results, "Shape2")->geometry();
     QCOMPARE(bar.top(), leftLabel->y());
     QVERIFY(bar.bottom() >= leftLabel->geometry().bottom());
     QVERIFY(bar.left() <= leftLabel->x() && bar.right() >= leftLabel->geometry().right());
@@ -229,7 +236,7 @@ void TestResultados::valueIsCentredInItsFrame()
     QFETCH(QString, iq);
     TResultados results(nullptr);
     results.setIqText(iq);
-    const QRect area = results.form()->qiresult->geometry();
+    const QRect area = control<TLabel>(results, "qiresult")->geometry();
     const QImage image = shot(results);
     const QRect ink = inkBox(image, area);
     QVERIFY(!ink.isEmpty());
@@ -244,7 +251,7 @@ void TestResultados::valueIsCentredInItsFrame()
     QVERIFY(leftMargin > 1 && topMargin > 1);
 
     // The lowered frame lies over the value's box: dark above and left, light below and right.
-    const QRect frame = results.form()->Bevel1->geometry();
+    const QRect frame = control<QFrame>(results, "Bevel1")->geometry();
     QVERIFY(qGray(image.pixel(frame.topLeft())) < qGray(windowColour.rgb()));
     QVERIFY(qGray(image.pixel(frame.left(), frame.center().y())) < qGray(windowColour.rgb()));
     QCOMPARE(QColor(image.pixel(frame.bottomRight())), QColor(Qt::white));
@@ -264,7 +271,7 @@ void TestResultados::nameIsShownLiterally()
     QFETCH(QString, name);
     TResultados results(nullptr);
     results.setName(name);
-    TLabel *label = results.form()->Nome;
+    TLabel *label = control<TLabel>(results, "Nome");
     QCOMPARE(label->text(), name);
 
     QImage image(label->size(), QImage::Format_ARGB32_Premultiplied);
@@ -376,9 +383,11 @@ void TestResultados::everyCloseEndsTheModalRun()
         shownAt = results.frameGeometry();
         wasModal = QApplication::activeModalWidget() == &results;
         if (how == QLatin1String("Sair"))
-            QTest::mouseClick(results.form()->LMDShapeButton1, Qt::LeftButton, {}, QPoint(20, 10));
+            QTest::mouseClick(control<TLMDShapeButton>(results, "LMDShapeButton1"), Qt::LeftButton,
+                              {}, QPoint(20, 10));
         else if (how == QLatin1String("Sairbt"))
-            QTest::mouseClick(results.form()->Sairbt, Qt::LeftButton, {}, QPoint(6, 5));
+            QTest::mouseClick(control<TLMDSpeedButton>(results, "Sairbt"), Qt::LeftButton, {},
+                              QPoint(6, 5));
         else if (how == QLatin1String("close request"))
             results.windowHandle()->close();
         else

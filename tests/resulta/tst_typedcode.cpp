@@ -1,5 +1,4 @@
 #include "resulta/TResultados.h"
-#include "ui_TResultados.h"
 
 #include "app/Fonts.h"
 #include "support/FakeDesktop.h"
