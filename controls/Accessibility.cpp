@@ -17,7 +17,7 @@ void clickLater(QWidget *widget)
 // Controls with many instances do not name themselves while they are built:
 // they offer "spokenName" and "spokenDescription", worked out from their own
 // data when a reader asks. An accessible name or description set by hand
-// still comes first.
+// comes first.
 QString spoken(const QWidget *widget, QAccessible::Text t)
 {
     const bool name = t == QAccessible::Name;
@@ -27,11 +27,17 @@ QString spoken(const QWidget *widget, QAccessible::Text t)
     return widget->property(name ? "spokenName" : "spokenDescription").toString();
 }
 
-// Name: the accessible or spoken name, the control's own text otherwise.
+// Name: the accessible name when one is set, the control's own text
+// otherwise, for a figure without text the words that describe it, and
+// last the name the control works out for itself.
 QString nameOrText(const QWidget *widget)
 {
-    const QString name = spoken(widget, QAccessible::Name);
-    return name.isEmpty() ? widget->property("text").toString() : name;
+    for (const QString &name :
+         {widget->accessibleName(), widget->property("text").toString(),
+          widget->property("description").toString(), widget->property("spokenName").toString()})
+        if (!name.isEmpty())
+            return name;
+    return {};
 }
 
 // A control that acts on a click. Caption-less ones are named by their hint.
@@ -123,16 +129,31 @@ public:
     }
 };
 
-// A panel that groups controls, named by hand or by its own spoken name.
-class GroupInterface : public QAccessibleWidget
+// A picture: named, or described in words where it carries a description.
+class GraphicInterface : public QAccessibleWidget
 {
 public:
-    explicit GroupInterface(QWidget *widget) : QAccessibleWidget(widget, QAccessible::Grouping) {}
+    explicit GraphicInterface(QWidget *widget) : QAccessibleWidget(widget, QAccessible::Graphic) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Name ? nameOrText(widget()) : QAccessibleWidget::text(t);
+    }
+};
+
+// A question: its number as the name, its prompt with the figures read in
+// place as the description.
+class QuestionInterface : public QAccessibleWidget
+{
+public:
+    explicit QuestionInterface(QWidget *widget) : QAccessibleWidget(widget, QAccessible::Grouping) {}
 
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Name)
             return spoken(widget(), t);
+        if (t == QAccessible::Description && widget()->accessibleDescription().isEmpty())
+            return widget()->property("description").toString();
         return QAccessibleWidget::text(t);
     }
 };
@@ -172,9 +193,11 @@ QAccessibleInterface *controlInterface(const QString &className, QObject *object
     if (className == u"TShape" || className == u"TManyShape")
         return new OptionalInterface(widget, QAccessible::Graphic);
     if (className == u"TImage")
-        return new QAccessibleWidget(widget, QAccessible::Graphic);
-    if (className == u"TPanel" || className == u"QuestionPanel")
-        return new GroupInterface(widget);
+        return new GraphicInterface(widget);
+    if (className == u"QuestionPanel")
+        return new QuestionInterface(widget);
+    if (className == u"TPanel")
+        return new QAccessibleWidget(widget, QAccessible::Grouping);
     if (className == u"TFlatHintWindow")
         return new HintInterface(static_cast<TFlatHintWindow *>(widget));
     return nullptr;

@@ -67,7 +67,7 @@ void TLMDRadioButton::setPlace(int place, int count)
 
 QString TLMDRadioButton::spokenName() const
 {
-    return text().isEmpty() ? QStringLiteral("Alternativa %1").arg(m_place) : text();
+    return QStringLiteral("Alternativa %1").arg(m_place);
 }
 
 QString TLMDRadioButton::spokenDescription() const

@@ -28,8 +28,8 @@ public:
     int tabRank() const { return m_tabRank; }
     void setTabRank(int rank) { m_tabRank = rank; }
 
-    // Place in reading order (from 1) among the panel's `count` options: a
-    // glyph-only option is named after it.
+    // Place in reading order (from 1) among the panel's `count` options. An
+    // option with neither caption nor description is named after it.
     void setPlace(int place, int count);
     QString spokenName() const;
     QString spokenDescription() const;
