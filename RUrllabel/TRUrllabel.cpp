@@ -4,8 +4,11 @@
 
 #include <QEnterEvent>
 #include <QFont>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPalette>
+#include <QStyle>
 
 namespace {
 const QColor linkBlue(0, 0, 255);
@@ -23,6 +26,7 @@ TRUrllabel::TRUrllabel(const QString &text, QWidget *parent) : QLabel(parent)
     underlined.setUnderline(true);
     setFont(underlined);
     setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::TabFocus);
 }
 
 void TRUrllabel::setDetectMouse(bool detect)
@@ -134,6 +138,48 @@ void TRUrllabel::changeEvent(QEvent *event)
         setFont(underlined);
     }
     QLabel::changeEvent(event);
+}
+
+void TRUrllabel::paintEvent(QPaintEvent *event)
+{
+    QLabel::paintEvent(event);
+    if (!hasFocus())
+        return;
+    QPainter painter(this);
+    QPen dotted(palette().color(QPalette::WindowText), 1, Qt::DotLine);
+    dotted.setCosmetic(true);
+    painter.setPen(dotted);
+    const QRect textBox = style()->itemTextRect(fontMetrics(), contentsRect(), int(alignment()),
+                                                isEnabled(), text());
+    painter.drawRect(textBox.adjusted(-1, 0, 0, -1) & rect().adjusted(0, 0, -1, -1));
+}
+
+void TRUrllabel::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() != Qt::Key_Space || event->modifiers() != Qt::NoModifier) {
+        QLabel::keyPressEvent(event);
+        return;
+    }
+    if (!event->isAutoRepeat())
+        m_spaceDown = true;
+}
+
+void TRUrllabel::keyReleaseEvent(QKeyEvent *event)
+{
+    if (event->key() != Qt::Key_Space || event->isAutoRepeat()) {
+        QLabel::keyReleaseEvent(event);
+        return;
+    }
+    if (!m_spaceDown)
+        return;
+    m_spaceDown = false;
+    click();
+}
+
+void TRUrllabel::focusOutEvent(QFocusEvent *event)
+{
+    m_spaceDown = false;
+    QLabel::focusOutEvent(event);
 }
 
 void TRUrllabel::setTextColor(const QColor &color)

@@ -9,7 +9,8 @@ class QMouseEvent;
 
 // A label that acts as a hyperlink: blue underlined text under a hand cursor,
 // another colour while hovered, and a click hands an address built from its
-// properties to the desktop.
+// properties to the desktop. Tab reaches it (a click does not take the
+// focus), a dotted frame around the text marks the focus, and Space opens it.
 //
 // uic sets the properties in the order they appear in the .ui file (texts
 // marked for translation afterwards, in retranslateUi). List them in the
@@ -71,6 +72,10 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 
 private:
     void setTextColor(const QColor &color);
@@ -82,4 +87,5 @@ private:
     QColor m_activeColor = QColor(255, 0, 0);
     QString m_mailSubject;
     bool m_pressed = false;
+    bool m_spaceDown = false;
 };

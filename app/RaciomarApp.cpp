@@ -2,6 +2,7 @@
 
 #include "app/Desktop.h"
 #include "app/Fonts.h"
+#include "app/Translations.h"
 #include "controls/Accessibility.h"
 
 #include <QIcon>
@@ -17,6 +18,7 @@ RaciomarApp::RaciomarApp(int &argc, char **argv) : QApplication(argc, argv)
     // The program decides itself when a run is over: closing a window never ends it by accident.
     setQuitOnLastWindowClosed(false);
     Fonts::install();
+    Translations::install();
     installAccessibility();
 }
 

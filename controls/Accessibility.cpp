@@ -14,11 +14,15 @@ void clickLater(QWidget *widget)
     QMetaObject::invokeMethod(widget, "click", Qt::QueuedConnection);
 }
 
-// Name: the accessible name when one is set, the control's own text otherwise.
+// Name: the accessible name when one is set, the control's own text
+// otherwise, and for a figure without text the words that describe it.
 QString nameOrText(const QWidget *widget)
 {
     const QString name = widget->accessibleName();
-    return name.isEmpty() ? widget->property("text").toString() : name;
+    if (!name.isEmpty())
+        return name;
+    const QString text = widget->property("text").toString();
+    return text.isEmpty() ? widget->property("description").toString() : text;
 }
 
 // A control that acts on a click. Caption-less ones are named by their hint.
@@ -108,6 +112,33 @@ public:
     }
 };
 
+// A picture: named, or described in words where it carries a description.
+class GraphicInterface : public QAccessibleWidget
+{
+public:
+    explicit GraphicInterface(QWidget *widget) : QAccessibleWidget(widget, QAccessible::Graphic) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Name ? nameOrText(widget()) : QAccessibleWidget::text(t);
+    }
+};
+
+// A question: its number as the name, its prompt with the figures read in
+// place as the description.
+class QuestionInterface : public QAccessibleWidget
+{
+public:
+    explicit QuestionInterface(QWidget *widget) : QAccessibleWidget(widget, QAccessible::Grouping) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Description && widget()->accessibleDescription().isEmpty())
+            return widget()->property("description").toString();
+        return QAccessibleWidget::text(t);
+    }
+};
+
 class HintInterface : public QAccessibleWidget
 {
 public:
@@ -143,8 +174,10 @@ QAccessibleInterface *controlInterface(const QString &className, QObject *object
     if (className == u"TShape" || className == u"TManyShape")
         return new OptionalInterface(widget, QAccessible::Graphic);
     if (className == u"TImage")
-        return new QAccessibleWidget(widget, QAccessible::Graphic);
-    if (className == u"TPanel" || className == u"QuestionPanel")
+        return new GraphicInterface(widget);
+    if (className == u"QuestionPanel")
+        return new QuestionInterface(widget);
+    if (className == u"TPanel")
         return new QAccessibleWidget(widget, QAccessible::Grouping);
     if (className == u"TFlatHintWindow")
         return new HintInterface(static_cast<TFlatHintWindow *>(widget));

@@ -3,14 +3,17 @@
 #include "controls/ColorRef.h"
 #include "controls/Painting.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+
+#include <cmath>
 
 TLMDShapeButton::TLMDShapeButton(QWidget *parent)
     : QWidget(parent), m_face(ColorRef::toColor(ColorRef::clBtnFace)), m_hot(m_face),
       m_shadow(Painting::darkEdge())
 {
-    setFocusPolicy(Qt::NoFocus);
+    setFocusPolicy(Qt::TabFocus);
     setMouseTracking(true);
 }
 
@@ -80,7 +83,7 @@ void TLMDShapeButton::setTextEffect(TLMDLabel::TextEffect effect)
 
 bool TLMDShapeButton::isHot() const
 {
-    return isEnabled() && (m_hovered || m_click.isDown());
+    return isEnabled() && (m_hovered || m_click.isDown() || m_spaceDown);
 }
 
 QRect TLMDShapeButton::faceRect() const
@@ -96,6 +99,18 @@ QPainterPath TLMDShapeButton::facePath() const
     else
         path.addRect(QRectF(faceRect()));
     return path;
+}
+
+QRect TLMDShapeButton::focusRect() const
+{
+    const QRect face = faceRect();
+    if (m_shape == Rectangle)
+        return face.adjusted(3, 3, -4, -4);
+    // The largest box of the face's proportions that fits in the ellipse.
+    const double inset = (1.0 - 1.0 / std::sqrt(2.0)) / 2.0;
+    const int dx = int(std::ceil(face.width() * inset)) + 1;
+    const int dy = int(std::ceil(face.height() * inset)) + 1;
+    return face.adjusted(dx, dy, -dx - 1, -dy - 1);
 }
 
 bool TLMDShapeButton::hitTest(const QPointF &pos) const
@@ -126,6 +141,54 @@ void TLMDShapeButton::paintEvent(QPaintEvent *)
     const int reach = TLMDLabel::effectOffset(m_effect);
     TLMDLabel::drawEffectText(painter, faceRect().adjusted(0, 0, reach, reach), Qt::AlignCenter,
                               m_text, m_effect, colors);
+
+    if (hasFocus()) {
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        QPen dotted(m_textColor, 1, Qt::DotLine);
+        dotted.setCosmetic(true);
+        painter.setPen(dotted);
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(focusRect());
+    }
+}
+
+void TLMDShapeButton::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() != Qt::Key_Space || event->modifiers() != Qt::NoModifier) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    if (!event->isAutoRepeat() && isEnabled()) {
+        m_spaceDown = true;
+        update();
+    }
+}
+
+void TLMDShapeButton::keyReleaseEvent(QKeyEvent *event)
+{
+    if (event->key() != Qt::Key_Space || event->isAutoRepeat()) {
+        QWidget::keyReleaseEvent(event);
+        return;
+    }
+    if (!m_spaceDown)
+        return;
+    m_spaceDown = false;
+    update();
+    click();
+}
+
+void TLMDShapeButton::focusInEvent(QFocusEvent *event)
+{
+    update();
+    QWidget::focusInEvent(event);
+}
+
+void TLMDShapeButton::focusOutEvent(QFocusEvent *event)
+{
+    // A press that loses the focus is dropped, as a mouse press dragged off.
+    m_spaceDown = false;
+    update();
+    QWidget::focusOutEvent(event);
 }
 
 void TLMDShapeButton::mousePressEvent(QMouseEvent *event)
@@ -162,6 +225,7 @@ void TLMDShapeButton::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::EnabledChange) {
         m_click.cancel();
+        m_spaceDown = false;
         update();
     }
     QWidget::changeEvent(event);

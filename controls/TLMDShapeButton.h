@@ -9,7 +9,8 @@
 
 // A button drawn as a flat rectangle or ellipse standing over a solid shadow
 // of the same shape. Outside its shape it is see-through, to the eye and to
-// the mouse. It takes no focus, so a click leaves the keyboard where it was.
+// the mouse. Tab reaches it (a click does not take the focus), a dotted frame
+// in the caption's colour marks the focus, and Space presses it.
 class TLMDShapeButton : public QWidget
 {
     Q_OBJECT
@@ -72,9 +73,15 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void leaveEvent(QEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 
 private:
     QPainterPath facePath() const;
+    // Where the focus frame goes: inside the face, clear of its edge.
+    QRect focusRect() const;
     void setHovered(bool hovered);
 
     Shape m_shape = Rectangle;
@@ -86,5 +93,6 @@ private:
     QColor m_textColor = Qt::black;
     TLMDLabel::TextEffect m_effect = TLMDLabel::NoEffect;
     bool m_hovered = false;
+    bool m_spaceDown = false;
     ClickTracker m_click;
 };

@@ -4,6 +4,7 @@
 
 #include <QBitmap>
 #include <QImage>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <cstring>
@@ -41,7 +42,7 @@ TLMDSpeedButton::TLMDSpeedButton(QWidget *parent)
     : QWidget(parent), m_color(ColorRef::toColor(ColorRef::clBtnFace))
 {
     setCursor(Qt::PointingHandCursor);
-    setFocusPolicy(Qt::NoFocus);
+    setFocusPolicy(Qt::TabFocus);
     setGlyph(closeGlyph());
 }
 
@@ -96,6 +97,57 @@ void TLMDSpeedButton::paintEvent(QPaintEvent *)
     const QPoint topLeft((width() - size.width()) / 2, (height() - size.height()) / 2);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     painter.drawPixmap(QRect(topLeft, size), m_shownGlyph);
+    if (hasFocus()) {
+        // The glyph's ink colour: the top-left pixel is its background.
+        QColor ink = Qt::white;
+        const QImage image = m_glyph.toImage();
+        const QColor key = image.pixelColor(0, image.height() - 1);
+        for (int y = 0; y < image.height() && ink == Qt::white; ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixelColor(x, y) != key) {
+                    ink = image.pixelColor(x, y);
+                    break;
+                }
+        QPen dotted(ink, 1, Qt::DotLine);
+        dotted.setCosmetic(true);
+        painter.setPen(dotted);
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+}
+
+void TLMDSpeedButton::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() != Qt::Key_Space || event->modifiers() != Qt::NoModifier) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    if (!event->isAutoRepeat())
+        m_spaceDown = true;
+}
+
+void TLMDSpeedButton::keyReleaseEvent(QKeyEvent *event)
+{
+    if (event->key() != Qt::Key_Space || event->isAutoRepeat()) {
+        QWidget::keyReleaseEvent(event);
+        return;
+    }
+    if (!m_spaceDown)
+        return;
+    m_spaceDown = false;
+    click();
+}
+
+void TLMDSpeedButton::focusInEvent(QFocusEvent *event)
+{
+    update();
+    QWidget::focusInEvent(event);
+}
+
+void TLMDSpeedButton::focusOutEvent(QFocusEvent *event)
+{
+    m_spaceDown = false;
+    update();
+    QWidget::focusOutEvent(event);
 }
 
 void TLMDSpeedButton::mousePressEvent(QMouseEvent *event)

@@ -9,6 +9,8 @@
 // A small flat button that shows a glyph on a solid face. The glyph's
 // bottom-left pixel gives its transparent colour, so the face shows through
 // its background. Without a glyph of its own it shows the close cross.
+// Tab reaches it (a click does not take the focus), a dotted frame along its
+// edge in the glyph's colour marks the focus, and Space presses it.
 class TLMDSpeedButton : public QWidget
 {
     Q_OBJECT
@@ -39,10 +41,15 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 
 private:
     QColor m_color;
     QPixmap m_glyph;
     QPixmap m_shownGlyph;
     ClickTracker m_click;
+    bool m_spaceDown = false;
 };

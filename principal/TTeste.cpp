@@ -43,7 +43,9 @@ TTeste::TTeste(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui::TTest
 
     m_area = new QuestionArea(QuestionBank::load(), ui->ScrollBox1);
     ui->ScrollBox1->setWidget(m_area);
-    m_area->chainTabOrder(ui->id16);
+    // The questions come between "Iniciar Teste" and "Finalizar o Teste".
+    if (QWidget *last = m_area->chainTabOrder(ui->LMDShapeButton2))
+        QWidget::setTabOrder(last, ui->finalizateste);
 
     ContaTempo = new TLMDHiTimer(this);
     ContaTempo->setObjectName(QStringLiteral("ContaTempo"));
@@ -106,6 +108,10 @@ void TTeste::LMDShapeButton2Click()
     ui->crono->show();
     ui->PainelOculto->hide();
     ui->finalizateste->show();
+    // The keyboard goes on to the first question, not to whatever follows the
+    // hidden welcome panel.
+    m_area->setOpenToKeyboard(true);
+    m_area->focusFirstQuestion();
 }
 
 void TTeste::finalizatesteClick()

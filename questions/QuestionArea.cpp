@@ -53,18 +53,44 @@ void QuestionArea::colourCorrectOptions(const QColor &colour)
             m_panels.at(i)->options().at(keyed.at(i).correct)->setColor(colour);
 }
 
-void QuestionArea::chainTabOrder(QWidget *before)
+QWidget *QuestionArea::chainTabOrder(QWidget *before)
 {
     QList<QuestionPanel *> byTab = m_panels;
     std::stable_sort(byTab.begin(), byTab.end(), [](const auto *a, const auto *b) {
         return a->tabPosition() < b->tabPosition();
     });
     QWidget *previous = before;
-    for (const QuestionPanel *panel : std::as_const(byTab)) {
-        for (TLMDRadioButton *option : panel->options()) {
-            if (previous)
-                QWidget::setTabOrder(previous, option);
-            previous = option;
-        }
+    const auto chain = [&previous](QWidget *next) {
+        if (previous)
+            QWidget::setTabOrder(previous, next);
+        previous = next;
+    };
+    for (QuestionPanel *panel : std::as_const(byTab)) {
+        chain(panel);
+        for (TLMDRadioButton *option : panel->options())
+            chain(option);
     }
+    return previous;
+}
+
+void QuestionArea::setOpenToKeyboard(bool open)
+{
+    for (QuestionPanel *panel : std::as_const(m_panels))
+        panel->setOpenToKeyboard(open);
+}
+
+void QuestionArea::focusFirstQuestion()
+{
+    const auto first = std::min_element(
+        m_panels.cbegin(), m_panels.cend(),
+        [](const auto *a, const auto *b) { return a->tabPosition() < b->tabPosition(); });
+    if (first == m_panels.cend())
+        return;
+    QuestionPanel *panel = *first;
+    for (TLMDRadioButton *option : panel->options())
+        if (option->isChecked()) {
+            option->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    panel->setFocus(Qt::TabFocusReason);
 }

@@ -33,9 +33,15 @@ public:
     // Shows the key: the correct option of every question takes the colour.
     void colourCorrectOptions(const QColor &colour);
 
-    // Chains the options into the window's Tab order: panels by their tab
-    // position, options by their tab rank, after `before`.
-    void chainTabOrder(QWidget *before);
+    // Chains the questions into the window's Tab order after `before`: panels
+    // by their tab position, each panel followed by its options in their tab
+    // ranks. Returns the last widget chained.
+    QWidget *chainTabOrder(QWidget *before);
+    // Lets Tab reach the unanswered questions (off while they are covered).
+    void setOpenToKeyboard(bool open);
+    // Gives the keyboard focus to the first question in Tab order, or to its
+    // checked option once it is answered.
+    void focusFirstQuestion();
 
 private:
     QList<QuestionPanel *> m_panels;

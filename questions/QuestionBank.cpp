@@ -32,6 +32,8 @@ BankFigure readFigure(const QJsonObject &o)
     f.settings = o.value(QLatin1String("settings")).toObject();
     if (f.type == QLatin1String("letter"))
         f.letter = readText(o);
+    f.description = o.value(QLatin1String("description")).toString();
+    f.part = o.value(QLatin1String("part")).toBool();
     return f;
 }
 
@@ -45,6 +47,7 @@ BankOption readOption(const QJsonObject &o)
     opt.caption = o.value(QLatin1String("caption")).toString();
     opt.mark = o.value(QLatin1String("mark")).toInt();
     opt.tab = o.value(QLatin1String("tab")).toInt();
+    opt.description = o.value(QLatin1String("description")).toString();
     return opt;
 }
 

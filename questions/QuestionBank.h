@@ -29,6 +29,8 @@ struct BankFigure
     QString outline;      // plain: "black" or "white"
     QJsonObject settings; // shape: TManyShape properties by name
     BankText letter;      // letter: its text, style "big" or "cell"
+    QString description;  // what it shows, in words, for screen readers
+    bool part = false;    // continues the figure of the element before it
 };
 
 struct BankOption
@@ -40,6 +42,7 @@ struct BankOption
     QString caption;
     int mark = 0;
     int tab = 0;
+    QString description; // a caption-less option's figure, in words
 };
 
 struct BankQuestion

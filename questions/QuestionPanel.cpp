@@ -8,9 +8,11 @@
 #include "controls/TShape.h"
 #include "questions/TLMDRadioButton.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 namespace {
@@ -36,27 +38,53 @@ QFont fontForStyle(const QString &style)
     return requestedFont("MS Sans Serif", 11, false);
 }
 
-// The prompt and line texts in reading order, as one sentence for screen
-// readers; the big and cell letters only name parts of a figure.
-QString spokenPrompt(const BankQuestion &question)
+// What is read for a question: the prompt and line texts, and each figure
+// that stands wholly above the options (the given terms of an analogy), row by
+// row from the top and left to right within a row, so that the connectives
+// fall between the figures they join.
+QString spokenQuestion(const BankQuestion &question)
 {
-    QList<BankText> texts;
+    struct Piece
+    {
+        int top, bottom, left;
+        QString words;
+    };
+    int optionsTop = std::numeric_limits<int>::max();
+    for (const BankOption &option : question.options)
+        optionsTop = std::min(optionsTop, option.top);
+    QList<Piece> pieces;
     for (const BankText &text : question.texts)
         if (text.style == QLatin1String("prompt") || text.style == QLatin1String("line"))
-            texts.append(text);
-    std::stable_sort(texts.begin(), texts.end(), [](const BankText &a, const BankText &b) {
-        return std::pair(a.top, a.left) < std::pair(b.top, b.left);
-    });
-    QStringList parts;
-    for (const BankText &text : texts)
-        parts.append(text.text.simplified());
-    return parts.join(QLatin1Char(' '));
+            pieces.append({text.top, text.top + text.height, text.left, text.text.simplified()});
+    for (const BankFigure &figure : question.figures)
+        if (!figure.part && !figure.description.isEmpty() &&
+            figure.top + figure.height <= optionsTop)
+            pieces.append({figure.top, figure.top + figure.height, figure.left,
+                           figure.description});
+    std::stable_sort(pieces.begin(), pieces.end(),
+                     [](const Piece &a, const Piece &b) { return a.top < b.top; });
+    QStringList words;
+    for (qsizetype first = 0; first < pieces.size();) {
+        // A row: the pieces that start before every piece above them has ended.
+        qsizetype end = first + 1;
+        int bottom = pieces.at(first).bottom;
+        while (end < pieces.size() && pieces.at(end).top < bottom)
+            bottom = std::max(bottom, pieces.at(end++).bottom);
+        QList<Piece> row = pieces.mid(first, end - first);
+        std::stable_sort(row.begin(), row.end(),
+                         [](const Piece &a, const Piece &b) { return a.left < b.left; });
+        for (const Piece &piece : row)
+            words.append(piece.words);
+        first = end;
+    }
+    return words.join(QLatin1Char(' '));
 }
 
 } // namespace
 
 QuestionPanel::QuestionPanel(const BankQuestion &question, QWidget *parent)
-    : QWidget(parent), m_number(question.number), m_tab(question.tab)
+    : QWidget(parent), m_number(question.number), m_tab(question.tab),
+      m_description(spokenQuestion(question))
 {
     setObjectName(QStringLiteral("Questao%1").arg(question.number));
     setFixedSize(panelWidth, question.height);
@@ -71,13 +99,59 @@ QuestionPanel::QuestionPanel(const BankQuestion &question, QWidget *parent)
         addText(text);
     for (const BankFigure &figure : question.figures)
         addFigure(figure);
-    const QString prompt = spokenPrompt(question);
-    const QString title = QStringLiteral("Questão %1").arg(question.number);
-    setAccessibleName(prompt.isEmpty() ? title : title + QStringLiteral(": ") + prompt);
+    setAccessibleName(QStringLiteral("Questão %1").arg(question.number));
     for (int i = 0; i < question.options.size(); ++i)
         addOption(question.options.at(i), i + 1, int(question.options.size()));
     std::stable_sort(m_options.begin(), m_options.end(),
                      [](const auto *a, const auto *b) { return a->tabRank() < b->tabRank(); });
+    for (TLMDRadioButton *option : std::as_const(m_options))
+        connect(option, &TLMDRadioButton::toggled, this, &QuestionPanel::updateFocusPolicy);
+    updateFocusPolicy();
+}
+
+void QuestionPanel::setOpenToKeyboard(bool open)
+{
+    m_open = open;
+    updateFocusPolicy();
+}
+
+void QuestionPanel::updateFocusPolicy()
+{
+    const bool answered = std::any_of(m_options.cbegin(), m_options.cend(),
+                                      [](const auto *option) { return option->isChecked(); });
+    setFocusPolicy(m_open && !answered ? Qt::TabFocus : Qt::NoFocus);
+}
+
+void QuestionPanel::keyPressEvent(QKeyEvent *event)
+{
+    if (m_options.isEmpty()) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    switch (event->key()) {
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+        m_options.first()->setFocus(Qt::OtherFocusReason);
+        return;
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+        m_options.last()->setFocus(Qt::OtherFocusReason);
+        return;
+    default:
+        QWidget::keyPressEvent(event);
+    }
+}
+
+void QuestionPanel::focusInEvent(QFocusEvent *event)
+{
+    update();
+    QWidget::focusInEvent(event);
+}
+
+void QuestionPanel::focusOutEvent(QFocusEvent *event)
+{
+    update();
+    QWidget::focusOutEvent(event);
 }
 
 void QuestionPanel::paintEvent(QPaintEvent *)
@@ -96,9 +170,19 @@ void QuestionPanel::paintEvent(QPaintEvent *)
     painter.drawText(box, Qt::AlignCenter, number);
     painter.setPen(Qt::black);
     painter.drawText(box.translated(1, 1), Qt::AlignCenter, number);
+
+    if (hasFocus()) {
+        // The dotted frame the options draw around their captions, round the question.
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        QPen dotted(Qt::black, 1, Qt::DotLine);
+        dotted.setCosmetic(true);
+        painter.setPen(dotted);
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(rect().adjusted(1, 1, -2, -2));
+    }
 }
 
-void QuestionPanel::addText(const BankText &text)
+QWidget *QuestionPanel::addText(const BankText &text)
 {
     auto *label = new TLabel(this);
     label->setFont(fontForStyle(text.style));
@@ -111,12 +195,15 @@ void QuestionPanel::addText(const BankText &text)
                                                               : Qt::AlignLeft | Qt::AlignTop);
     label->setGeometry(text.left, text.top, text.width, text.height);
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return label;
 }
 
 void QuestionPanel::addFigure(const BankFigure &figure)
 {
+    // Kept as plain data: the accessibility layer reads it when asked.
+    const char *const described = "description";
     if (figure.type == QLatin1String("letter")) {
-        addText(figure.letter);
+        addText(figure.letter)->setProperty(described, figure.description);
         return;
     }
     QWidget *element = nullptr;
@@ -138,6 +225,7 @@ void QuestionPanel::addFigure(const BankFigure &figure)
     // Position and size come first: a shape checks some settings against its size.
     element->setGeometry(figure.left, figure.top, figure.width, figure.height);
     element->setAttribute(Qt::WA_TransparentForMouseEvents);
+    element->setProperty(described, figure.description);
     if (shape)
         ShapeSettings::apply(*shape, figure.settings);
 }
@@ -146,9 +234,11 @@ void QuestionPanel::addOption(const BankOption &option, int place, int count)
 {
     auto *button = new TLMDRadioButton(this);
     button->setText(option.caption);
-    // A glyph-only option is named after its place in reading order.
+    // A glyph-only option is named by the figure it chooses, or else by its place.
     const QString position = QStringLiteral("Alternativa %1").arg(place);
-    button->setAccessibleName(option.caption.isEmpty() ? position : option.caption);
+    button->setProperty("description", option.description);
+    if (option.caption.isEmpty() && option.description.isEmpty())
+        button->setAccessibleName(position);
     button->setAccessibleDescription(position + QStringLiteral(" de %1").arg(count));
     button->setTag(option.mark);
     button->setTabRank(option.tab);

@@ -8,10 +8,17 @@ class TLMDRadioButton;
 
 // One question: a white strip with the number badge, the prompt lines, the
 // figure elements in paint order and, above them all, the options. Screen
-// readers meet it as a group named after its number and prompt.
+// readers meet it as a group named after its number and prompt, described by
+// the prompt read with its figures in order.
+//
+// Once the questions are open to the keyboard, an unanswered panel is itself
+// a tab stop, so that Tab reaches every question without answering it; an
+// arrow key then moves into its options. Once answered, its checked option
+// is the stop instead.
 class QuestionPanel : public QWidget
 {
     Q_OBJECT
+    Q_PROPERTY(QString description READ description)
 
 public:
     static constexpr int panelWidth = 457;
@@ -23,16 +30,29 @@ public:
     // The options in their tab ranks.
     const QList<TLMDRadioButton *> &options() const { return m_options; }
 
+    // Whether an unanswered panel takes the focus by Tab; off while the
+    // questions are covered.
+    void setOpenToKeyboard(bool open);
+
+    // The prompt, the line texts and the figures above the options, in words.
+    QString description() const { return m_description; }
+
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 
 private:
-    void addText(const BankText &text);
+    QWidget *addText(const BankText &text);
     void addFigure(const BankFigure &figure);
     // `place` counts from 1 in reading order, among `count` options.
     void addOption(const BankOption &option, int place, int count);
+    void updateFocusPolicy();
 
     int m_number;
     int m_tab;
+    QString m_description;
+    bool m_open = false;
     QList<TLMDRadioButton *> m_options;
 };

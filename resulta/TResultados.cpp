@@ -30,6 +30,9 @@ TResultados::TResultados(QWidget *owner) : QDialog(owner), ui(std::make_unique<U
             &TResultados::LMDShapeButton1Click);
     connect(ui->Sairbt, &TLMDSpeedButton::clicked, this, &TResultados::LMDShapeButton1Click);
     describeHighlight();
+    // The window itself has the keyboard when it opens, so that a stray Space
+    // closes nothing; Tab then walks "Sair", the links and the close button.
+    setFocus();
 }
 
 TResultados::~TResultados() = default;

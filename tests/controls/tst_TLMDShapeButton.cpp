@@ -39,7 +39,7 @@ private slots:
     void faceLightsUpUnderMouseAndWhilePressed();
     void clicksOnlyInsideItsShape_data();
     void clicksOnlyInsideItsShape();
-    void takesNoFocus();
+    void tabReachesItAClickDoesNot();
 };
 
 void TestTLMDShapeButton::faceStandsOverShadow_data()
@@ -143,10 +143,10 @@ void TestTLMDShapeButton::clicksOnlyInsideItsShape()
     QCOMPARE(clicked.count(), clicks ? 1 : 0);
 }
 
-void TestTLMDShapeButton::takesNoFocus()
+void TestTLMDShapeButton::tabReachesItAClickDoesNot()
 {
     TLMDShapeButton button;
-    QCOMPARE(button.focusPolicy(), Qt::NoFocus);
+    QCOMPARE(button.focusPolicy(), Qt::TabFocus);
 }
 
 QTEST_MAIN(TestTLMDShapeButton)

@@ -190,17 +190,26 @@ void TestFlow::tabRunsThroughTheEntriesThenTheOptions()
     }
     // Tabbing over the ages chooses none of them.
     QCOMPARE(teste.chosenAge(), 0);
-    // The options follow the last age in the chain, from the panel first in tab order.
+    // "Iniciar Teste" follows the last age, then the questions from the panel
+    // first in tab order, each panel before its options.
     const auto panels = teste.questionArea()->panels();
     const QuestionPanel *firstPanel =
         *std::min_element(panels.begin(), panels.end(), [](const auto *a, const auto *b) {
             return a->tabPosition() < b->tabPosition();
         });
-    QWidget *next = control<TFlatRadioButton>(teste, "id16")->nextInFocusChain();
-    for (; next != control<TFlatEdit>(teste, "nome") && !qobject_cast<TLMDRadioButton *>(next);
-         next = next->nextInFocusChain())
+    QWidget *const nome = control<TFlatEdit>(teste, "nome");
+    QWidget *const start = control<TLMDShapeButton>(teste, "LMDShapeButton2");
+    QCOMPARE(control<TFlatRadioButton>(teste, "id16")->nextInFocusChain(), start);
+    QWidget *next = start->nextInFocusChain();
+    for (; next != nome && !qobject_cast<QuestionPanel *>(next); next = next->nextInFocusChain())
+        QVERIFY2(!(next->focusPolicy() & Qt::TabFocus), qPrintable(next->objectName()));
+    QCOMPARE(next, firstPanel);
+    next = firstPanel->nextInFocusChain();
+    for (; next != nome && !qobject_cast<TLMDRadioButton *>(next); next = next->nextInFocusChain())
         QVERIFY2(!(next->focusPolicy() & Qt::TabFocus), qPrintable(next->objectName()));
     QCOMPARE(next, firstPanel->options().first());
+    // Covered by the welcome panel, the questions are no tab stops.
+    QVERIFY(!(firstPanel->focusPolicy() & Qt::TabFocus));
 }
 
 void TestFlow::controlsLieInTheirOrder()

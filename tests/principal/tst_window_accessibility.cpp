@@ -75,11 +75,11 @@ void TestWindowAccessibility::takingTheTestWithoutAMouse()
 
     // Every question is a named group of radio buttons.
     for (int number = 1; number <= 60; ++number) {
-        const QString prefix = QStringLiteral("Questão %1: ").arg(number);
+        const QString prefix = QStringLiteral("Questão %1").arg(number);
         const auto groups = AccessibleTree::shownBelow(&teste);
         const auto group = std::find_if(groups.begin(), groups.end(), [&](auto *item) {
             return item->role() == QAccessible::Grouping
-                   && item->text(QAccessible::Name).startsWith(prefix);
+                   && item->text(QAccessible::Name) == prefix;
         });
         QVERIFY2(group != groups.end(), qPrintable(prefix));
         int options = 0;

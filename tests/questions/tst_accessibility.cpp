@@ -77,6 +77,22 @@ BankQuestion glyphOnly()
     return q;
 }
 
+// The figure question with its figures described: the shape and the plain
+// rectangle stand above the options and are read in place, the letter is
+// part of the shape's figure and is not read again.
+BankQuestion describedFigures()
+{
+    BankQuestion q = glyphOnly();
+    q.figures[0].description = "círculo grande";
+    q.figures[1].description = "quadrado";
+    q.figures[2].description = "A";
+    q.figures[2].part = true;
+    const QStringList words = {"seta", "estrela", "cruz", "losango", "anel"};
+    for (int i = 0; i < q.options.size(); ++i)
+        q.options[i].description = words.at(i);
+    return q;
+}
+
 BankQuestion twoLinePrompt()
 {
     BankQuestion q;
@@ -139,23 +155,28 @@ void TestQuestionAccessibility::panelIsAGroupNamedAfterItsPrompt_data()
 {
     QTest::addColumn<BankQuestion>("question");
     QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("description");
     QTest::newRow("prompt and line")
-        << captioned()
-        << "Questão 7: Qual dos cinco faz a melhor comparação? Pássaro está para ninho assim "
-           "como abelha está para:";
+        << captioned() << "Questão 7"
+        << "Qual dos cinco faz a melhor comparação? Pássaro está para ninho assim como abelha "
+           "está para:";
     QTest::newRow("figure question, letters left out")
-        << glyphOnly()
-        << "Questão 3: Qual dos cinco desenhos faz a melhor comparação? está para assim como";
+        << glyphOnly() << "Questão 3"
+        << "Qual dos cinco desenhos faz a melhor comparação? está para assim como";
+    QTest::newRow("figures read between the connectives")
+        << describedFigures() << "Questão 3"
+        << "Qual dos cinco desenhos faz a melhor comparação? círculo grande está para assim "
+           "como quadrado";
     QTest::newRow("prompt over two lines")
-        << twoLinePrompt()
-        << "Questão 12: \"Todos os glimpos são farzos. Logo, alguns glimpos são brelpos.\" Esta "
-           "sentença é:";
+        << twoLinePrompt() << "Questão 12"
+        << "\"Todos os glimpos são farzos. Logo, alguns glimpos são brelpos.\" Esta sentença é:";
 }
 
 void TestQuestionAccessibility::panelIsAGroupNamedAfterItsPrompt()
 {
     QFETCH(BankQuestion, question);
     QFETCH(QString, name);
+    QFETCH(QString, description);
     QuestionPanel *panel = show(question);
     QVERIFY(panel);
 
@@ -163,6 +184,7 @@ void TestQuestionAccessibility::panelIsAGroupNamedAfterItsPrompt()
     QVERIFY2(group,
              qPrintable(QAccessible::queryAccessibleInterface(panel)->text(QAccessible::Name)));
     QCOMPARE(group->object(), panel);
+    QCOMPARE(group->text(QAccessible::Description), description);
     // The options are read inside their question.
     QCOMPARE(radioButtons(panel).size(), question.options.size());
     for (QAccessibleInterface *option : radioButtons(panel))
@@ -175,6 +197,8 @@ void TestQuestionAccessibility::optionsInReadingOrder_data()
     QTest::addColumn<QStringList>("names");
     QTest::newRow("captions") << captioned()
                               << QStringList{"Flor", "Mel", "Ferrão", "Zangão", "Colmeia"};
+    QTest::newRow("described glyphs") << describedFigures()
+                                      << QStringList{"seta", "estrela", "cruz", "losango", "anel"};
     QTest::newRow("glyphs only") << glyphOnly()
                                  << QStringList{"Alternativa 1", "Alternativa 2", "Alternativa 3",
                                                 "Alternativa 4", "Alternativa 5"};
@@ -262,17 +286,19 @@ void TestQuestionAccessibility::everyQuestionOfTheBank()
         QAccessibleInterface *group = AccessibleTree::itemOf(m_window.get(), panel);
         QVERIFY(group);
         QCOMPARE(group->role(), QAccessible::Grouping);
-        const QString title = QStringLiteral("Questão %1: ").arg(question.number);
-        QVERIFY2(group->text(QAccessible::Name).startsWith(title),
-                 qPrintable(group->text(QAccessible::Name)));
-        QVERIFY(group->text(QAccessible::Name).size() > title.size());
+        QCOMPARE(group->text(QAccessible::Name), QStringLiteral("Questão %1").arg(question.number));
+        const QString description = group->text(QAccessible::Description);
+        for (const BankText &text : question.texts)
+            if (text.style == QLatin1String("prompt"))
+                QVERIFY2(description.startsWith(text.text.simplified()), qPrintable(description));
 
         const auto options = radioButtons(panel);
         QCOMPARE(options.size(), question.options.size());
         for (int i = 0; i < options.size(); ++i) {
             const QString caption = question.options.at(i).caption;
             const QString place = QStringLiteral("Alternativa %1").arg(i + 1);
-            QCOMPARE(options.at(i)->text(QAccessible::Name), caption.isEmpty() ? place : caption);
+            const QString described = question.options.at(i).description;
+            QCOMPARE(options.at(i)->text(QAccessible::Name), caption.isEmpty() ? described : caption);
             QCOMPARE(options.at(i)->text(QAccessible::Description),
                      place + QStringLiteral(" de %1").arg(options.size()));
         }

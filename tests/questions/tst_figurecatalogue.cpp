@@ -50,6 +50,8 @@ private slots:
     void markedAnswersFollowTheDrawnRules_data();
     void markedAnswersFollowTheDrawnRules();
     void markedLetterIsTheOnlyOneWithoutCurves();
+    void noOtherLetterRulePicksOneOut_data();
+    void noOtherLetterRulePicksOneOut();
     void oddOneOutCandidatesAreAllMirrorSymmetric_data();
     void oddOneOutCandidatesAreAllMirrorSymmetric();
 
@@ -280,8 +282,8 @@ void TestFigureCatalogue::bankTotals()
     QCOMPARE(glyphOnlyInFigures, 99);
     QCOMPARE(options - captioned, glyphOnlyInFigures);
     QCOMPARE(elements.value(QStringLiteral("picture")), 48);
-    QCOMPARE(elements.value(QStringLiteral("shape")), 145);
-    QCOMPARE(elements.value(QStringLiteral("plain")), 31);
+    QCOMPARE(elements.value(QStringLiteral("shape")), 157);
+    QCOMPARE(elements.value(QStringLiteral("plain")), 19);
     QCOMPARE(elements.value(QStringLiteral("letter")), 25);
     QCOMPARE(elements.size(), 4);
 }
@@ -291,46 +293,47 @@ void TestFigureCatalogue::shapeSettingTally_data()
     QTest::addColumn<QString>("setting");
     QTest::addColumn<QString>("counts");
     QTest::newRow("Shape") << "Shape"
-                           << "gstCircle 61, gstDiamond 5, gstRectangle 13, gstSquare 26, "
+                           << "gstCircle 61, gstDiamond 5, gstRectangle 13, gstSquare 38, "
                               "gstTriangleDown 2, gstTriangleLeft 3, gstTriangleRight 4, "
                               "gstTriangleUp 31";
     QTest::newRow("SurfaceType") << "SurfaceType"
-                                 << "stBrushOpaque 16, stBrushTransparent 129";
+                                 << "stBrushOpaque 16, stBrushTransparent 141";
     QTest::newRow("Pattern") << "Pattern"
-                             << "bsClear 93, bsSolid 52";
+                             << "bsClear 105, bsSolid 52";
     QTest::newRow("ForeColor") << "ForeColor"
-                               << "clBlack 114, clWhite 31";
+                               << "clBlack 126, clWhite 31";
     QTest::newRow("BackColor") << "BackColor"
-                               << "clBlack 10, clWhite 135";
+                               << "clBlack 10, clWhite 147";
     QTest::newRow("GradientToColor") << "GradientToColor"
-                                     << "clBlack 123, clWhite 22";
+                                     << "clBlack 135, clWhite 22";
     QTest::newRow("OutlineStyle") << "OutlineStyle"
-                                  << "psDot 5, psSolid 140";
+                                  << "psDot 5, psSolid 152";
     QTest::newRow("OutlineWidth") << "OutlineWidth"
-                                  << "1 100, 2 45";
+                                  << "1 62, 2 95";
     QTest::newRow("RoundPerc") << "RoundPerc"
-                               << "25 16, 50 129";
+                               << "25 16, 50 141";
     QTest::newRow("OutlineColor") << "OutlineColor"
-                                  << "clBlack 145";
+                                  << "clBlack 157";
     QTest::newRow("FillDirection") << "FillDirection"
-                                   << "gdUp 145";
+                                   << "gdUp 157";
     QTest::newRow("InVectorPercent") << "InVectorPercent"
-                                     << "50 145";
+                                     << "50 157";
     QTest::newRow("Vectors") << "Vectors"
-                             << "10 145";
+                             << "10 157";
     QTest::newRow("StartingAngle") << "StartingAngle"
-                                   << "90 145";
+                                   << "90 157";
     QTest::newRow("ShadowColor") << "ShadowColor"
-                                 << "clBlack 145";
+                                 << "clBlack 157";
     QTest::newRow("ShadowDepth") << "ShadowDepth"
-                                 << "5 145";
+                                 << "5 157";
     QTest::newRow("ShadowOrient") << "ShadowOrient"
-                                  << "soNone 145";
+                                  << "soNone 157";
     QTest::newRow("size") << "size"
-                          << "10x10 1, 11x10 1, 11x11 12, 12x11 4, 13x13 9, 19x19 1, 20x17 1, "
-                             "20x20 9, 21x17 2, 21x21 5, 23x20 4, 25x22 4, 25x25 1, 27x27 1, "
-                             "28x24 1, 29x25 1, 31x31 2, 33x33 23, 38x33 9, 41x33 3, 41x41 10, "
-                             "45x45 5, 49x33 1, 6x6 5, 6x7 1, 7x7 26, 8x7 1, 9x7 2";
+                          << "10x10 1, 11x10 1, 11x11 12, 11x9 2, 12x10 4, 13x13 10, 19x19 6, "
+                             "20x20 9, 21x17 2, 21x21 5, 22x19 1, 23x20 4, 23x23 1, 25x25 1, "
+                             "28x24 5, 29x29 1, 33x28 1, 33x33 24, 35x35 1, 38x33 4, 41x33 3, "
+                             "41x41 10, 44x38 5, 45x45 5, 49x33 1, 6x6 5, 6x7 1, 7x7 25, 8x7 1, "
+                             "9x9 6";
 }
 
 void TestFigureCatalogue::shapeSettingTally()
@@ -514,18 +517,18 @@ void TestFigureCatalogue::makeUp_data()
                         << "gstCircle 24, gstSquare 5, gstTriangleUp 3"
                         << "6x6 5, 6x7 1, 7x7 25, 8x7 1"
                         << "outline 32" << 0;
-    QTest::newRow("35") << 35 << 0 << none << none << 24 << 12 << ""
-                        << "gstTriangleLeft 2, gstTriangleRight 2"
-                        << "21x17 2, 9x7 2"
-                        << "outline 4" << 0;
+    QTest::newRow("35") << 35 << 0 << none << none << 12 << 12 << ""
+                        << "gstSquare 12, gstTriangleLeft 2, gstTriangleRight 2"
+                        << "11x9 2, 19x19 6, 21x17 2, 9x9 6"
+                        << "outline 16" << 16;
     QTest::newRow("37") << 37 << 4 << QSize(50, 49) << QSize(86, 80) << 0 << 0 << ""
                         << ""
                         << ""
                         << "" << 0;
     QTest::newRow("39") << 39 << 0 << none << none << 0 << 0 << ""
                         << "gstTriangleUp 16"
-                        << "11x10 1, 12x11 4, 20x17 1, 25x22 4, 29x25 1, 38x33 5"
-                        << "black 8, outline 3, white 5" << 0;
+                        << "11x10 1, 12x10 4, 22x19 1, 28x24 4, 33x28 1, 44x38 5"
+                        << "black 8, outline 3, white 5" << 16;
     QTest::newRow("41") << 41 << 5 << QSize(40, 35) << QSize(70, 46) << 0 << 0 << ""
                         << ""
                         << ""
@@ -544,9 +547,9 @@ void TestFigureCatalogue::makeUp_data()
                         << "" << 0;
     QTest::newRow("51") << 51 << 0 << none << none << 0 << 0 << ""
                         << "gstCircle 18"
-                        << "11x11 4, 19x19 1, 21x21 2, 25x25 1, 27x27 1, 31x31 2, 33x33 1, "
-                           "45x45 5, 7x7 1"
-                        << "black 10, outline 1, white 7" << 0;
+                        << "11x11 4, 13x13 1, 21x21 2, 23x23 1, 25x25 1, 29x29 1, 33x33 2, "
+                           "35x35 1, 45x45 5"
+                        << "black 10, outline 1, white 7" << 18;
     QTest::newRow("57") << 57 << 0 << none << none << 0 << 0 << ""
                         << "gstCircle 8, gstSquare 8"
                         << "11x11 8, 33x33 8"
@@ -1311,6 +1314,39 @@ void TestFigureCatalogue::markedLetterIsTheOnlyOneWithoutCurves()
                             .arg(i + 1)
                             .arg(hasCurve(d) ? QStringLiteral("has") : QStringLiteral("has no")))));
     }
+}
+
+void TestFigureCatalogue::noOtherLetterRulePicksOneOut_data()
+{
+    // Rules a careful solver may try on five capital letters, each as the
+    // set of letters it holds true for.
+    QTest::addColumn<QString>("holdsFor");
+    QTest::newRow("odd place in the alphabet") << "ACEGIKMOQSUWY";
+    QTest::newRow("vowel") << "AEIOU";
+    QTest::newRow("Roman numeral") << "IVXLCDM";
+    QTest::newRow("among the first seven letters") << "ABCDEFG";
+    QTest::newRow("mirror image left to right") << "AHIMOTUVWXY";
+    QTest::newRow("mirror image top to bottom") << "BCDEHIKOX";
+    QTest::newRow("one closed loop") << "ADOPQR";
+    QTest::newRow("two closed loops") << "B";
+}
+
+void TestFigureCatalogue::noOtherLetterRulePicksOneOut()
+{
+    // Question 8: the picture names its letters in its title, left to right.
+    QFETCH(QString, holdsFor);
+    const BankQuestion &q = find(8);
+    const QString svg = QString::fromUtf8(sourceOf(ofType(q, "picture").first().image));
+    static const QRegularExpression title(QStringLiteral("<title>Letras ([A-Z ]+)</title>"));
+    const QRegularExpressionMatch m = title.match(svg);
+    QVERIFY(m.hasMatch());
+    const QString letters = m.captured(1).remove(QLatin1Char(' '));
+    QCOMPARE(letters.size(), 5);
+    int holding = 0;
+    for (QChar letter : letters)
+        holding += holdsFor.contains(letter);
+    // True of exactly one letter, or of all but one, the rule would single one out.
+    QVERIFY2(holding != 1 && holding != 4, qPrintable(letters));
 }
 
 void TestFigureCatalogue::oddOneOutCandidatesAreAllMirrorSymmetric_data()
