@@ -65,11 +65,18 @@ QWidget *QuestionArea::chainTabOrder(QWidget *before)
             QWidget::setTabOrder(previous, next);
         previous = next;
     };
+    // Qt leaves a widget that takes no focus out of setTabOrder: covered
+    // panels are chained as if open, then keep their own policy.
+    QList<Qt::FocusPolicy> policies;
     for (QuestionPanel *panel : std::as_const(byTab)) {
+        policies.append(panel->focusPolicy());
+        panel->setFocusPolicy(Qt::TabFocus);
         chain(panel);
         for (TLMDRadioButton *option : panel->options())
             chain(option);
     }
+    for (qsizetype i = 0; i < byTab.size(); ++i)
+        byTab.at(i)->setFocusPolicy(policies.at(i));
     return previous;
 }
 

@@ -283,7 +283,7 @@ void TestFigureCatalogue::bankTotals()
     QCOMPARE(options - captioned, glyphOnlyInFigures);
     QCOMPARE(elements.value(QStringLiteral("picture")), 48);
     QCOMPARE(elements.value(QStringLiteral("shape")), 157);
-    QCOMPARE(elements.value(QStringLiteral("plain")), 19);
+    QCOMPARE(elements.value(QStringLiteral("plain")), 21);
     QCOMPARE(elements.value(QStringLiteral("letter")), 25);
     QCOMPARE(elements.size(), 4);
 }
@@ -330,7 +330,7 @@ void TestFigureCatalogue::shapeSettingTally_data()
                                   << "soNone 157";
     QTest::newRow("size") << "size"
                           << "10x10 1, 11x10 1, 11x11 12, 11x9 2, 12x10 4, 13x13 10, 19x19 6, "
-                             "20x20 9, 21x17 2, 21x21 5, 22x19 1, 23x20 4, 23x23 1, 25x25 1, "
+                             "20x20 9, 21x21 5, 22x19 1, 23x20 4, 23x23 1, 25x21 2, 25x25 1, "
                              "28x24 5, 29x29 1, 33x28 1, 33x33 24, 35x35 1, 38x33 4, 41x33 3, "
                              "41x41 10, 44x38 5, 45x45 5, 49x33 1, 6x6 5, 6x7 1, 7x7 25, 8x7 1, "
                              "9x9 6";
@@ -517,9 +517,9 @@ void TestFigureCatalogue::makeUp_data()
                         << "gstCircle 24, gstSquare 5, gstTriangleUp 3"
                         << "6x6 5, 6x7 1, 7x7 25, 8x7 1"
                         << "outline 32" << 0;
-    QTest::newRow("35") << 35 << 0 << none << none << 12 << 12 << ""
+    QTest::newRow("35") << 35 << 0 << none << none << 14 << 14 << ""
                         << "gstSquare 12, gstTriangleLeft 2, gstTriangleRight 2"
-                        << "11x9 2, 19x19 6, 21x17 2, 9x9 6"
+                        << "11x9 2, 19x19 6, 25x21 2, 9x9 6"
                         << "outline 16" << 16;
     QTest::newRow("37") << 37 << 4 << QSize(50, 49) << QSize(86, 80) << 0 << 0 << ""
                         << ""
