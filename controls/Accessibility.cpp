@@ -14,15 +14,30 @@ void clickLater(QWidget *widget)
     QMetaObject::invokeMethod(widget, "click", Qt::QueuedConnection);
 }
 
+// Controls with many instances do not name themselves while they are built:
+// they offer "spokenName" and "spokenDescription", worked out from their own
+// data when a reader asks. An accessible name or description set by hand
+// comes first.
+QString spoken(const QWidget *widget, QAccessible::Text t)
+{
+    const bool name = t == QAccessible::Name;
+    const QString set = name ? widget->accessibleName() : widget->accessibleDescription();
+    if (!set.isEmpty())
+        return set;
+    return widget->property(name ? "spokenName" : "spokenDescription").toString();
+}
+
 // Name: the accessible name when one is set, the control's own text
-// otherwise, and for a figure without text the words that describe it.
+// otherwise, for a figure without text the words that describe it, and
+// last the name the control works out for itself.
 QString nameOrText(const QWidget *widget)
 {
-    const QString name = widget->accessibleName();
-    if (!name.isEmpty())
-        return name;
-    const QString text = widget->property("text").toString();
-    return text.isEmpty() ? widget->property("description").toString() : text;
+    for (const QString &name :
+         {widget->accessibleName(), widget->property("text").toString(),
+          widget->property("description").toString(), widget->property("spokenName").toString()})
+        if (!name.isEmpty())
+            return name;
+    return {};
 }
 
 // A control that acts on a click. Caption-less ones are named by their hint.
@@ -36,10 +51,12 @@ public:
         const QString name = nameOrText(widget());
         if (t == QAccessible::Name)
             return name.isEmpty() ? widget()->toolTip() : name;
-        // A hint that became the name is not said twice.
-        if (t == QAccessible::Description && name.isEmpty() &&
-            widget()->accessibleDescription().isEmpty())
-            return {};
+        if (t == QAccessible::Description) {
+            const QString description = spoken(widget(), t);
+            // A hint that became the name is not said twice.
+            if (!description.isEmpty() || name.isEmpty())
+                return description;
+        }
         return QAccessibleWidget::text(t);
     }
 
@@ -133,6 +150,8 @@ public:
 
     QString text(QAccessible::Text t) const override
     {
+        if (t == QAccessible::Name)
+            return spoken(widget(), t);
         if (t == QAccessible::Description && widget()->accessibleDescription().isEmpty())
             return widget()->property("description").toString();
         return QAccessibleWidget::text(t);

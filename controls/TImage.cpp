@@ -36,7 +36,12 @@ TImage::~TImage() = default;
 
 void TImage::setSource(const QString &source)
 {
-    if (source == m_source)
+    setSource(source, QSize());
+}
+
+void TImage::setSource(const QString &source, const QSize &size)
+{
+    if (source == m_source && (!size.isValid() || size == naturalSize()))
         return;
     m_source = source;
     delete m_svg;
@@ -45,7 +50,7 @@ void TImage::setSource(const QString &source)
     m_svgFailed = false;
     m_bitmap = QPixmap();
     if (source.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)) {
-        m_svgSize = declaredSvgSize(source);
+        m_svgSize = size.isValid() ? size : declaredSvgSize(source);
         if (!m_svgSize.isValid()) // no size of its own: the drawing itself tells
             m_svgSize = svg() ? svg()->defaultSize() : QSize();
     } else if (!source.isEmpty()) {

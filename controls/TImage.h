@@ -21,6 +21,9 @@ public:
     // The control takes the picture's natural size.
     QString source() const { return m_source; }
     void setSource(const QString &source);
+    // The same, for a drawing whose size the caller already knows: the file
+    // is not opened until the picture is first painted.
+    void setSource(const QString &source, const QSize &size);
     // A transparent picture shows what lies behind its see-through parts;
     // an opaque one stands on its parent's colour.
     bool isTransparent() const { return m_transparent; }

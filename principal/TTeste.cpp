@@ -2,7 +2,8 @@
 #include "ui_TTeste.h"
 
 #include "app/Desktop.h"
-#include "app/Fonts.h"
+#include "app/NarrowFit.h"
+#include "app/PixelFonts.h"
 #include "controls/ColorRef.h"
 #include "controls/TFlatHint.h"
 #include "frame/BorderlessFrame.h"
@@ -30,14 +31,14 @@ const QString confirmationTitle = QStringLiteral("Confirmação");
 
 TTeste::TTeste(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui::TTeste>())
 {
-    ui->setupUi(this);
+    {
+        const PixelFonts pixelFonts;
+        ui->setupUi(this);
+    }
     new BorderlessFrame(this, ui->titulo, ui->Panelfechar);
     new KeyPreview(this, [this](QChar &key) { FormKeyPress(key); });
-    Fonts::usePixelHeights(this);
-    Fonts::condense({ui->Label137, ui->Label140}, Fonts::wrapsWithinHeight);
-    // The signature's box is about 138 px wide, its effect included.
-    Fonts::condenseToWidth(ui->LMDLabelFill1, ui->LMDLabelFill1->text(),
-                           138 - TLMDLabel::effectOffset(ui->LMDLabelFill1->textEffect()));
+    NarrowFit::apply({ui->Label137, ui->Label140}, NarrowFit::wrapsWithinHeight);
+    NarrowFit::fitSignature(ui->LMDLabelFill1);
     setFixedSize(size());
     nameForScreenReaders();
 

@@ -83,8 +83,7 @@ QString spokenQuestion(const BankQuestion &question)
 } // namespace
 
 QuestionPanel::QuestionPanel(const BankQuestion &question, QWidget *parent)
-    : QWidget(parent), m_number(question.number), m_tab(question.tab),
-      m_description(spokenQuestion(question))
+    : QWidget(parent), m_number(question.number), m_tab(question.tab), m_question(question)
 {
     setObjectName(QStringLiteral("Questao%1").arg(question.number));
     setFixedSize(panelWidth, question.height);
@@ -99,7 +98,6 @@ QuestionPanel::QuestionPanel(const BankQuestion &question, QWidget *parent)
         addText(text);
     for (const BankFigure &figure : question.figures)
         addFigure(figure);
-    setAccessibleName(QStringLiteral("Questão %1").arg(question.number));
     for (int i = 0; i < question.options.size(); ++i)
         addOption(question.options.at(i), i + 1, int(question.options.size()));
     std::stable_sort(m_options.begin(), m_options.end(),
@@ -107,6 +105,16 @@ QuestionPanel::QuestionPanel(const BankQuestion &question, QWidget *parent)
     for (TLMDRadioButton *option : std::as_const(m_options))
         connect(option, &TLMDRadioButton::toggled, this, &QuestionPanel::updateFocusPolicy);
     updateFocusPolicy();
+}
+
+QString QuestionPanel::spokenName() const
+{
+    return QStringLiteral("Questão %1").arg(m_number);
+}
+
+QString QuestionPanel::description() const
+{
+    return spokenQuestion(m_question);
 }
 
 void QuestionPanel::setOpenToKeyboard(bool open)
@@ -210,7 +218,9 @@ void QuestionPanel::addFigure(const BankFigure &figure)
     TManyShape *shape = nullptr;
     if (figure.type == QLatin1String("picture")) {
         auto *picture = new TImage(this);
-        picture->setSource(Assets::path(QStringLiteral("questions/") + figure.image));
+        // The bank holds each picture's size: no file is read before it is painted.
+        picture->setSource(Assets::path(QStringLiteral("questions/") + figure.image),
+                           QSize(figure.width, figure.height));
         element = picture;
     } else if (figure.type == QLatin1String("plain")) {
         auto *plain = new TShape(this);
@@ -235,11 +245,8 @@ void QuestionPanel::addOption(const BankOption &option, int place, int count)
     auto *button = new TLMDRadioButton(this);
     button->setText(option.caption);
     // A glyph-only option is named by the figure it chooses, or else by its place.
-    const QString position = QStringLiteral("Alternativa %1").arg(place);
     button->setProperty("description", option.description);
-    if (option.caption.isEmpty() && option.description.isEmpty())
-        button->setAccessibleName(position);
-    button->setAccessibleDescription(position + QStringLiteral(" de %1").arg(count));
+    button->setPlace(place, count);
     button->setTag(option.mark);
     button->setTabRank(option.tab);
     button->setGeometry(option.left, option.top, option.width, option.height);

@@ -18,6 +18,8 @@ class TLMDRadioButton;
 class QuestionPanel : public QWidget
 {
     Q_OBJECT
+    // Worked out only when a screen reader asks.
+    Q_PROPERTY(QString spokenName READ spokenName)
     Q_PROPERTY(QString description READ description)
 
 public:
@@ -34,8 +36,10 @@ public:
     // questions are covered.
     void setOpenToKeyboard(bool open);
 
+    // "Questão <number>".
+    QString spokenName() const;
     // The prompt, the line texts and the figures above the options, in words.
-    QString description() const { return m_description; }
+    QString description() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -52,7 +56,7 @@ private:
 
     int m_number;
     int m_tab;
-    QString m_description;
+    BankQuestion m_question; // shared with the bank, read when spoken
     bool m_open = false;
     QList<TLMDRadioButton *> m_options;
 };

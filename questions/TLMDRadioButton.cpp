@@ -36,11 +36,15 @@ QList<QPixmap> loadCells(const QString &file, int scale)
 
 const QPixmap &glyphCell(int index, qreal devicePixelRatio)
 {
+    // Each strip is read the first time a screen of its density asks for it.
+    if (devicePixelRatio > 1.0) {
+        static const QList<QPixmap> dense =
+            loadCells(Assets::path(QStringLiteral("questions/optionglyphs@2x.png")), 2);
+        return dense.at(index);
+    }
     static const QList<QPixmap> normal =
         loadCells(Assets::path(QStringLiteral("questions/optionglyphs.png")), 1);
-    static const QList<QPixmap> dense =
-        loadCells(Assets::path(QStringLiteral("questions/optionglyphs@2x.png")), 2);
-    return (devicePixelRatio > 1.0 ? dense : normal).at(index);
+    return normal.at(index);
 }
 
 } // namespace
@@ -53,6 +57,22 @@ TLMDRadioButton::TLMDRadioButton(QWidget *parent) : QAbstractButton(parent)
     setFocusPolicy(Qt::ClickFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
     connect(this, &QAbstractButton::toggled, this, &TLMDRadioButton::onToggled);
+}
+
+void TLMDRadioButton::setPlace(int place, int count)
+{
+    m_place = place;
+    m_count = count;
+}
+
+QString TLMDRadioButton::spokenName() const
+{
+    return QStringLiteral("Alternativa %1").arg(m_place);
+}
+
+QString TLMDRadioButton::spokenDescription() const
+{
+    return QStringLiteral("Alternativa %1 de %2").arg(m_place).arg(m_count);
 }
 
 void TLMDRadioButton::setColor(const QColor &color)

@@ -14,6 +14,9 @@ class TLMDRadioButton : public QAbstractButton
     Q_PROPERTY(int Tag READ tag WRITE setTag)
     Q_PROPERTY(int TabRank READ tabRank WRITE setTabRank)
     Q_PROPERTY(QColor Color READ color WRITE setColor)
+    // What a screen reader says, worked out only when one asks.
+    Q_PROPERTY(QString spokenName READ spokenName)
+    Q_PROPERTY(QString spokenDescription READ spokenDescription)
 
 public:
     explicit TLMDRadioButton(QWidget *parent = nullptr);
@@ -24,6 +27,12 @@ public:
     // Place among the panel's options for keyboard movement.
     int tabRank() const { return m_tabRank; }
     void setTabRank(int rank) { m_tabRank = rank; }
+
+    // Place in reading order (from 1) among the panel's `count` options. An
+    // option with neither caption nor description is named after it.
+    void setPlace(int place, int count);
+    QString spokenName() const;
+    QString spokenDescription() const;
 
     QColor color() const { return m_color; }
     void setColor(const QColor &color);
@@ -54,5 +63,7 @@ private:
 
     int m_tag = 0;
     int m_tabRank = 0;
+    int m_place = 0;
+    int m_count = 0;
     QColor m_color = Qt::white;
 };

@@ -2,7 +2,8 @@
 #include "ui_TResultados.h"
 
 #include "app/Desktop.h"
-#include "app/Fonts.h"
+#include "app/NarrowFit.h"
+#include "app/PixelFonts.h"
 #include "frame/BorderlessFrame.h"
 #include "frame/KeyPreview.h"
 #include "resulta/Scoring.h"
@@ -11,13 +12,13 @@
 
 TResultados::TResultados(QWidget *owner) : QDialog(owner), ui(std::make_unique<Ui::TResultados>())
 {
-    ui->setupUi(this);
+    {
+        const PixelFonts pixelFonts;
+        ui->setupUi(this);
+    }
     new BorderlessFrame(this, ui->titulo, ui->Panelfechar);
     new KeyPreview(this, [this](QChar &key) { FormKeyPress(key); });
-    Fonts::usePixelHeights(this);
-    // The signature's box is about 138 px wide, its effect included.
-    Fonts::condenseToWidth(ui->LMDLabelFill1, ui->LMDLabelFill1->text(),
-                           138 - TLMDLabel::effectOffset(ui->LMDLabelFill1->textEffect()));
+    NarrowFit::fitSignature(ui->LMDLabelFill1);
     // The links' boxes are tight around their captions; where the installed
     // font runs wider, a box grows to the right rather than cut its caption.
     for (TRUrllabel *link : findChildren<TRUrllabel *>()) {

@@ -5,8 +5,14 @@
 #include <QObject>
 #include <QTimer>
 
-// Ends the process right after the watched window has painted for the first
-// time, so that the whole run measures start-up to first frame.
+#include <cstdio>
+#include <ctime>
+
+// Ends the process right after the watched window's first frame has been
+// painted and handed to the screen, printing that moment on the system's
+// monotonic clock ("first-frame <ns>"). The caller, who noted the same clock
+// before starting the process, gets exec-to-first-frame without the teardown
+// at exit.
 class FirstFrameProbe : public QObject
 {
 public:
@@ -17,7 +23,15 @@ protected:
     {
         if (event->type() == QEvent::Paint && !m_seen) {
             m_seen = true;
-            QTimer::singleShot(0, watched, [] { QCoreApplication::exit(0); });
+            // Queued: runs once the whole window has been painted and flushed.
+            QTimer::singleShot(0, watched, [] {
+                timespec now{};
+                clock_gettime(CLOCK_MONOTONIC, &now);
+                std::printf("first-frame %lld\n",
+                            static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
+                std::fflush(stdout);
+                QCoreApplication::exit(0);
+            });
         }
         return false;
     }

@@ -37,6 +37,7 @@ private slots:
     void shapeOutlineOnEdgeRowsAndColumns();
     void panelLoweredBevel();
     void imageTakesNaturalSizeAndStaysSharp();
+    void imageOfKnownSizeReadsItsFileWhenPainted();
     void flatEditHasFlatFrameAndNoLimit();
 };
 
@@ -180,6 +181,32 @@ void TestPlainControls::imageTakesNaturalSizeAndStaysSharp()
     QCOMPARE(pixelAt(renderOver(bitmap, Qt::magenta), 1, 1), QColor(Qt::green));
     bitmap.setTransparent(false);
     QCOMPARE(pixelAt(renderOver(bitmap, Qt::magenta), 0, 0), windowColour);
+}
+
+void TestPlainControls::imageOfKnownSizeReadsItsFileWhenPainted()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString svgPath = dir.filePath(QStringLiteral("late.svg"));
+    TImage picture;
+    // Given before the file even exists: nothing is read yet.
+    picture.setSource(svgPath, QSize(8, 4));
+    QCOMPARE(picture.size(), QSize(8, 4));
+    QVERIFY(!picture.isNull());
+
+    QFile svg(svgPath);
+    QVERIFY(svg.open(QIODevice::WriteOnly));
+    svg.write(R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="4">)"
+              R"(<rect x="0" y="0" width="8" height="2" fill="#ff0000"/>)"
+              R"(<rect x="0" y="2" width="8" height="2" fill="#0000ff"/></svg>)");
+    svg.close();
+    const QImage image = renderOver(picture, Qt::magenta);
+    QCOMPARE(pixelAt(image, 4, 1), QColor(Qt::red));
+    QCOMPARE(pixelAt(image, 4, 2), QColor(Qt::blue));
+
+    // The same source with another known size takes that size.
+    picture.setSource(svgPath, QSize(16, 8));
+    QCOMPARE(picture.size(), QSize(16, 8));
 }
 
 void TestPlainControls::flatEditHasFlatFrameAndNoLimit()

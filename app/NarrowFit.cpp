@@ -1,0 +1,95 @@
+#include "app/NarrowFit.h"
+
+#include "controls/TLMDLabel.h"
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QVariant>
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+QFont stretched(const QWidget *widget, int stretch)
+{
+    QFont font = widget->font();
+    // Unstretched is the form's own font, as it would be without narrowing.
+    font.setStretch(stretch == QFont::Unstretched ? int(QFont::AnyStretch) : stretch);
+    return font;
+}
+
+bool allFit(const QList<QWidget *> &widgets, const NarrowFit::Test &fits, int stretch)
+{
+    return std::all_of(widgets.begin(), widgets.end(), [&](const QWidget *widget) {
+        return fits(widget, stretched(widget, stretch));
+    });
+}
+
+} // namespace
+
+bool NarrowFit::apply(const QList<QWidget *> &widgets, const Test &fits)
+{
+    int stretch = stored(widgets);
+    const bool held = stretch > 0 && isLeast(widgets, fits, stretch);
+    if (!held)
+        stretch = search(widgets, fits);
+    // Also when unstretched: the form may have narrowed the font already.
+    for (QWidget *widget : widgets)
+        widget->setFont(stretched(widget, stretch));
+    return held;
+}
+
+int NarrowFit::search(const QList<QWidget *> &widgets, const Test &fits)
+{
+    if (allFit(widgets, fits, QFont::Unstretched))
+        return QFont::Unstretched;
+    // Halving the range: each width tried loads a font.
+    int fitting = QFont::UltraCondensed;
+    int tooWide = QFont::Unstretched;
+    while (tooWide - fitting > 1) {
+        const int middle = (fitting + tooWide) / 2;
+        (allFit(widgets, fits, middle) ? fitting : tooWide) = middle;
+    }
+    return fitting;
+}
+
+bool NarrowFit::isLeast(const QList<QWidget *> &widgets, const Test &fits, int stretch)
+{
+    if (!allFit(widgets, fits, stretch))
+        return false;
+    return stretch == QFont::Unstretched || !allFit(widgets, fits, stretch + 1);
+}
+
+int NarrowFit::stored(const QList<QWidget *> &widgets)
+{
+    if (widgets.isEmpty())
+        return 0;
+    const int stretch = widgets.first()->property(storedProperty).toInt();
+    const bool agreed = std::all_of(widgets.begin(), widgets.end(), [&](const QWidget *widget) {
+        return widget->property(storedProperty).toInt() == stretch;
+    });
+    const bool inRange = stretch >= QFont::UltraCondensed && stretch <= QFont::Unstretched;
+    return agreed && inRange ? stretch : 0;
+}
+
+bool NarrowFit::wrapsWithinHeight(const QWidget *widget, const QFont &font)
+{
+    const auto *label = static_cast<const QLabel *>(widget);
+    const QRect room(0, 0, label->width(), std::numeric_limits<int>::max() / 2);
+    const int flags = int(label->alignment()) | Qt::TextWordWrap;
+    return QFontMetrics(font).boundingRect(room, flags, label->text()).height() <= label->height();
+}
+
+bool NarrowFit::signatureFits(const QWidget *widget, const QFont &font)
+{
+    const auto *signature = static_cast<const TLMDLabel *>(widget);
+    const int room = signatureBox - TLMDLabel::effectOffset(signature->textEffect());
+    return QFontMetrics(font).horizontalAdvance(signature->text()) <= room;
+}
+
+bool NarrowFit::fitSignature(TLMDLabel *signature)
+{
+    return apply({signature}, signatureFits);
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QList>
+
+#include <functional>
+
+class QFont;
+class QWidget;
+class TLMDLabel;
+
+// The free fonts that stand in for the windows' own run wider: a few texts
+// get a narrower font (a smaller stretch), the least narrowing with which all
+// texts of a group fit their boxes, one stretch per group so that texts side
+// by side read alike.
+//
+// Finding that stretch lays the texts out with several fonts, too slow for
+// every start. So the stretch that suits the program's own fonts is kept in
+// the form, as the widget property "fitStretch"; starting only checks that it
+// fits and that one step wider does not, and searches only when other fonts
+// make that check fail.
+class NarrowFit
+{
+public:
+    using Test = std::function<bool(const QWidget *, const QFont &)>;
+
+    static constexpr const char *storedProperty = "fitStretch";
+
+    // Gives the widgets their stretch. True when the stored one held; false
+    // when it had to be searched (or none was stored).
+    static bool apply(const QList<QWidget *> &widgets, const Test &fits);
+    // The least narrowing with which every widget fits, worked out afresh.
+    static int search(const QList<QWidget *> &widgets, const Test &fits);
+    // Whether `stretch` fits and one step wider does not.
+    static bool isLeast(const QList<QWidget *> &widgets, const Test &fits, int stretch);
+    // The group's stretch as the form stores it; 0 when it stores none.
+    static int stored(const QList<QWidget *> &widgets);
+
+    // A word-wrapped label's text stays within its height in `font`.
+    static bool wrapsWithinHeight(const QWidget *label, const QFont &font);
+
+    // The signature in the corner of both windows: its box is 138 px wide, the
+    // text's effect included.
+    static constexpr int signatureBox = 138;
+    static bool signatureFits(const QWidget *signature, const QFont &font);
+    static bool fitSignature(TLMDLabel *signature);
+};

@@ -1,0 +1,103 @@
+#include "app/NarrowFit.h"
+
+#include <QFont>
+#include <QLabel>
+#include <QSet>
+#include <QTest>
+
+#include <memory>
+
+// The decision between the stretch kept in the form and a fresh search, with
+// a stand-in for the font: a text "fits" when its stretch is at most the
+// widest that would fit with some font set.
+class TestNarrowFit : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void storedStretchIsCheckedThenSearched_data();
+    void storedStretchIsCheckedThenSearched();
+    void searchFindsTheLeastNarrowing_data();
+    void searchFindsTheLeastNarrowing();
+};
+
+namespace {
+
+int effective(const QFont &font)
+{
+    return font.stretch() == QFont::AnyStretch ? int(QFont::Unstretched) : font.stretch();
+}
+
+} // namespace
+
+void TestNarrowFit::storedStretchIsCheckedThenSearched_data()
+{
+    QTest::addColumn<QVariantList>("stored"); // one entry per widget of the group
+    QTest::addColumn<int>("widest");          // the widest stretch that fits
+    QTest::addColumn<bool>("held");
+    QTest::addColumn<int>("result");
+    QTest::newRow("stored fits, one wider does not") << QVariantList{87, 87} << 87 << true << 87;
+    QTest::newRow("unstretched fits") << QVariantList{100} << 100 << true << 100;
+    QTest::newRow("fonts now narrower: wider fits too") << QVariantList{87, 87} << 91 << false
+                                                       << 91;
+    QTest::newRow("fonts now narrower: fits as it is") << QVariantList{87} << 100 << false << 100;
+    QTest::newRow("fonts now wider: stored is too wide") << QVariantList{87} << 80 << false << 80;
+    QTest::newRow("nothing stored") << QVariantList{QVariant(), QVariant()} << 93 << false << 93;
+    QTest::newRow("widgets disagree") << QVariantList{87, 88} << 87 << false << 87;
+    QTest::newRow("out of range") << QVariantList{30} << 87 << false << 87;
+}
+
+void TestNarrowFit::storedStretchIsCheckedThenSearched()
+{
+    QFETCH(QVariantList, stored);
+    QFETCH(int, widest);
+    QFETCH(bool, held);
+    QFETCH(int, result);
+    std::vector<std::unique_ptr<QLabel>> labels;
+    QList<QWidget *> group;
+    for (const QVariant &value : stored) {
+        labels.push_back(std::make_unique<QLabel>());
+        labels.back()->setProperty(NarrowFit::storedProperty, value);
+        group.append(labels.back().get());
+    }
+    QSet<int> tried;
+    const auto fits = [&](const QWidget *, const QFont &font) {
+        tried.insert(effective(font));
+        return effective(font) <= widest;
+    };
+    QCOMPARE(NarrowFit::apply(group, fits), held);
+    for (const QWidget *widget : group)
+        QCOMPARE(effective(widget->font()), result);
+    // A stored stretch that holds costs two widths at most: no search.
+    if (held) {
+        QSet<int> checked{result};
+        if (result != QFont::Unstretched)
+            checked.insert(result + 1);
+        QCOMPARE(tried, checked);
+    } else {
+        QVERIFY(tried.size() > 2 || tried.contains(QFont::Unstretched));
+    }
+}
+
+void TestNarrowFit::searchFindsTheLeastNarrowing_data()
+{
+    QTest::addColumn<int>("widest");
+    for (int widest : {100, 99, 88, 75, 51, 50})
+        QTest::addRow("%d", widest) << widest;
+}
+
+void TestNarrowFit::searchFindsTheLeastNarrowing()
+{
+    QFETCH(int, widest);
+    QLabel label;
+    const auto fits = [&](const QWidget *, const QFont &font) { return effective(font) <= widest; };
+    const int found = NarrowFit::search({&label}, fits);
+    QCOMPARE(found, widest);
+    QVERIFY(NarrowFit::isLeast({&label}, fits, found));
+    QVERIFY(!NarrowFit::isLeast({&label}, fits, found - 1));
+    if (found < QFont::Unstretched)
+        QVERIFY(!NarrowFit::isLeast({&label}, fits, found + 1));
+}
+
+QTEST_MAIN(TestNarrowFit)
+#include "tst_narrowfit.moc"

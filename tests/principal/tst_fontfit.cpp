@@ -1,0 +1,139 @@
+#include "app/Fonts.h"
+#include "app/NarrowFit.h"
+#include "controls/TLMDLabel.h"
+#include "principal/TTeste.h"
+#include "resulta/TResultados.h"
+#include "support/FakeDesktop.h"
+
+#include <QApplication>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QLabel>
+#include <QTest>
+
+#include <memory>
+
+// The narrowed texts of both windows: the stretch kept in the forms is the
+// one the program's own fonts need, and with another font set the texts
+// still fit their boxes, with the least narrowing that does it.
+class TestFontFit : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+    void storedStretchSuitsTheProgramsFonts_data();
+    void storedStretchSuitsTheProgramsFonts();
+    void textsFitWithAnotherFontSet_data();
+    void textsFitWithAnotherFontSet();
+
+private:
+    // Builds the window a group belongs to and returns the group's widgets.
+    QList<QWidget *> group(const QString &which);
+
+    std::unique_ptr<QWidget> m_window;
+};
+
+namespace {
+
+// Verdana is what the narrowed texts ask for; the rows put another face in
+// the place of its usual stand-in.
+void standInForVerdana(const QString &family)
+{
+    QFont::removeSubstitutions(QStringLiteral("Verdana"));
+    QFont::insertSubstitution(QStringLiteral("Verdana"), family);
+}
+
+NarrowFit::Test testFor(const QString &which)
+{
+    return which == QLatin1String("welcome") ? NarrowFit::Test(NarrowFit::wrapsWithinHeight)
+                                             : NarrowFit::Test(NarrowFit::signatureFits);
+}
+
+int stretchOf(const QWidget *widget)
+{
+    const int stretch = widget->font().stretch();
+    return stretch == QFont::AnyStretch ? int(QFont::Unstretched) : stretch;
+}
+
+} // namespace
+
+void TestFontFit::initTestCase()
+{
+    Fonts::install();
+}
+
+void TestFontFit::cleanup()
+{
+    m_window.reset();
+    QFont::removeSubstitutions(QStringLiteral("Verdana"));
+    Fonts::install();
+}
+
+QList<QWidget *> TestFontFit::group(const QString &which)
+{
+    if (which == QLatin1String("results signature")) {
+        m_window = std::make_unique<TResultados>(nullptr);
+        return {m_window->findChild<QWidget *>(QStringLiteral("LMDLabelFill1"))};
+    }
+    m_window = std::make_unique<TTeste>();
+    if (which == QLatin1String("welcome"))
+        return {m_window->findChild<QWidget *>(QStringLiteral("Label137")),
+                m_window->findChild<QWidget *>(QStringLiteral("Label140"))};
+    return {m_window->findChild<QWidget *>(QStringLiteral("LMDLabelFill1"))};
+}
+
+void TestFontFit::storedStretchSuitsTheProgramsFonts_data()
+{
+    QTest::addColumn<QString>("which");
+    QTest::newRow("welcome paragraphs") << "welcome";
+    QTest::newRow("test window signature") << "test signature";
+    QTest::newRow("results window signature") << "results signature";
+}
+
+void TestFontFit::storedStretchSuitsTheProgramsFonts()
+{
+    QFETCH(QString, which);
+    FakeDesktop desktop;
+    const QList<QWidget *> widgets = group(which);
+    QVERIFY(!widgets.contains(nullptr));
+    const int stored = NarrowFit::stored(widgets);
+    QVERIFY2(stored > 0, "the form keeps a stretch for the group");
+    // Worked out afresh with the fonts installed here, the same stretch:
+    // starting has no searching to do.
+    QCOMPARE(NarrowFit::search(widgets, testFor(which)), stored);
+    for (const QWidget *widget : widgets)
+        QCOMPARE(stretchOf(widget), stored);
+}
+
+void TestFontFit::textsFitWithAnotherFontSet_data()
+{
+    QTest::addColumn<QString>("which");
+    QTest::addColumn<QString>("family");
+    for (const char *family : {"DejaVu Serif", "Liberation Sans", "Liberation Serif", "DejaVu Sans Mono"}) {
+        QTest::addRow("welcome, %s", family) << "welcome" << family;
+        QTest::addRow("test signature, %s", family) << "test signature" << family;
+        QTest::addRow("results signature, %s", family) << "results signature" << family;
+    }
+}
+
+void TestFontFit::textsFitWithAnotherFontSet()
+{
+    QFETCH(QString, which);
+    QFETCH(QString, family);
+    standInForVerdana(family);
+    FakeDesktop desktop;
+    const QList<QWidget *> widgets = group(which);
+    QVERIFY(!widgets.contains(nullptr));
+    const NarrowFit::Test fits = testFor(which);
+    for (const QWidget *widget : widgets) {
+        QCOMPARE(QFontInfo(widget->font()).family(), family);
+        QVERIFY2(fits(widget, widget->font()), qPrintable(widget->objectName()));
+    }
+    // The least narrowing: one step wider would not fit.
+    QVERIFY(NarrowFit::isLeast(widgets, fits, stretchOf(widgets.first())));
+}
+
+QTEST_MAIN(TestFontFit)
+#include "tst_fontfit.moc"
