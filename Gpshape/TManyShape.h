@@ -18,8 +18,8 @@ class QPixmap;
 // and the siblings painted before it show through. Siblings stack in creation
 // order, later over earlier.
 //
-// Properties keep the names the question bank stores them under, listed here
-// (and applied from the bank, see ShapeSettings) in a fixed order.
+// Properties keep the names the question bank stores them under and are
+// declared below in the fixed order ShapeSettings applies them in.
 // Every setter does nothing on an equal value and silently ignores an
 // out-of-range one (also an ordinal that is not a value of the enumeration).
 // "Repaint at once" setters call repaint(), "repaint request" setters update().

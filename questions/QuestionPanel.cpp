@@ -85,6 +85,9 @@ QString spokenQuestion(const BankQuestion &question)
 QuestionPanel::QuestionPanel(const BankQuestion &question, QWidget *parent)
     : QWidget(parent), m_number(question.number), m_tab(question.tab), m_question(question)
 {
+    // Only words and places are read later: the shapes' settings need not stay.
+    for (BankFigure &figure : m_question.figures)
+        figure.settings = QJsonObject();
     setObjectName(QStringLiteral("Questao%1").arg(question.number));
     setFixedSize(panelWidth, question.height);
     setAutoFillBackground(true);

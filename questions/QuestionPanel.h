@@ -56,7 +56,7 @@ private:
 
     int m_number;
     int m_tab;
-    BankQuestion m_question; // shared with the bank, read when spoken
+    BankQuestion m_question; // its texts shared with the bank, read when spoken
     bool m_open = false;
     QList<TLMDRadioButton *> m_options;
 };

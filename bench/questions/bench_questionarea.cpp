@@ -1,6 +1,12 @@
 #include "questions/QuestionArea.h"
 #include "questions/QuestionBank.h"
 
+#include <QCborArray>
+#include <QCborValue>
+#include <QJsonArray>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTest>
 
 // Building the question area happens while the test window is created, before
@@ -11,6 +17,10 @@ class BenchQuestionArea : public QObject
 
 private slots:
     void loadBank();
+    // The bank's text as it is kept, against the same document in Qt's binary
+    // CBOR form: the binary form would only pay if it parsed clearly faster.
+    void parseBank_data();
+    void parseBank();
     void buildSixtyPanels();
 };
 
@@ -20,6 +30,32 @@ void BenchQuestionArea::loadBank()
         const QuestionBank bank = QuestionBank::load();
         QCOMPARE(bank.questions().size(), 60);
     }
+}
+
+void BenchQuestionArea::parseBank_data()
+{
+    QFile file(QuestionBank::defaultPath());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray json = file.readAll();
+    const QJsonObject document = QJsonDocument::fromJson(json).object();
+    QVERIFY(!document.isEmpty());
+    QTest::addColumn<bool>("binary");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("JSON") << false << json;
+    QTest::newRow("CBOR") << true << QCborValue::fromJsonValue(document).toCbor();
+}
+
+void BenchQuestionArea::parseBank()
+{
+    QFETCH(bool, binary);
+    QFETCH(QByteArray, bytes);
+    qsizetype questions = 0;
+    QBENCHMARK {
+        questions = binary
+            ? QCborValue::fromCbor(bytes)[QLatin1String("questions")].toArray().size()
+            : QJsonDocument::fromJson(bytes)[QLatin1String("questions")].toArray().size();
+    }
+    QCOMPARE(questions, 60);
 }
 
 void BenchQuestionArea::buildSixtyPanels()

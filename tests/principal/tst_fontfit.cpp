@@ -25,6 +25,9 @@ private slots:
     void cleanup();
     void storedStretchSuitsTheProgramsFonts_data();
     void storedStretchSuitsTheProgramsFonts();
+    // With whatever fonts are installed (also run on a desktop with fewer).
+    void textsFitTheirBoxes_data();
+    void textsFitTheirBoxes();
     void textsFitWithAnotherFontSet_data();
     void textsFitWithAnotherFontSet();
 
@@ -105,6 +108,23 @@ void TestFontFit::storedStretchSuitsTheProgramsFonts()
     QCOMPARE(NarrowFit::search(widgets, testFor(which)), stored);
     for (const QWidget *widget : widgets)
         QCOMPARE(stretchOf(widget), stored);
+}
+
+void TestFontFit::textsFitTheirBoxes_data()
+{
+    storedStretchSuitsTheProgramsFonts_data();
+}
+
+void TestFontFit::textsFitTheirBoxes()
+{
+    QFETCH(QString, which);
+    FakeDesktop desktop;
+    const QList<QWidget *> widgets = group(which);
+    QVERIFY(!widgets.contains(nullptr));
+    const NarrowFit::Test fits = testFor(which);
+    for (const QWidget *widget : widgets)
+        QVERIFY2(fits(widget, widget->font()), qPrintable(widget->objectName()));
+    QVERIFY(NarrowFit::isLeast(widgets, fits, stretchOf(widgets.first())));
 }
 
 void TestFontFit::textsFitWithAnotherFontSet_data()

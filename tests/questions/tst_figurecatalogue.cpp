@@ -1201,6 +1201,39 @@ QMap<int, Rule> rules()
             out.append(*it);
         return out;
     };
+    // 35: the figure is mirrored left to right: the outline, and the side on
+    // which each of its two nested outlines is opened by a white stroke.
+    r[35].describe = [](const QList<BankFigure> &g) {
+        QList<BankFigure> shapes, strokes;
+        for (const BankFigure &f : g)
+            (f.type == QLatin1String("shape") ? shapes : strokes).append(f);
+        shapes = bySize(shapes);
+        if (shapes.size() != 2)
+            return QStringLiteral("?");
+        QString s = kindLetter(setting(shapes.first(), "Shape"));
+        for (qsizetype i = 0; i < shapes.size(); ++i) {
+            const QRect box = rectOf(shapes.at(i));
+            QString side = QStringLiteral("-");
+            for (const BankFigure &stroke : strokes) {
+                const QRect cut = rectOf(stroke);
+                // A stroke opens the smallest outline that holds it.
+                if (!box.contains(cut) || (i == 0 && rectOf(shapes.at(1)).contains(cut)))
+                    continue;
+                side = cut.center().x() < box.center().x() ? QStringLiteral("L") : QStringLiteral("R");
+            }
+            s += side;
+        }
+        return s;
+    };
+    r[35].change = [](const QString &figure) {
+        static const QHash<QChar, QChar> mirror = {
+            {QLatin1Char('<'), QLatin1Char('>')}, {QLatin1Char('>'), QLatin1Char('<')},
+            {QLatin1Char('L'), QLatin1Char('R')}, {QLatin1Char('R'), QLatin1Char('L')}};
+        QString out;
+        for (QChar c : figure)
+            out.append(mirror.value(c, c));
+        return out;
+    };
     // 10: all but one have a circle, outside or inside.
     r[10].shared = [](const QList<BankFigure> &g) {
         return std::any_of(g.cbegin(), g.cend(), [](const BankFigure &f) {
