@@ -24,7 +24,8 @@ constexpr int tickCount = 60;
 constexpr double periodMs = 1000.0;
 constexpr int busyEvery = 5;
 constexpr int busyMs = 200;
-constexpr int busyRunMs = 60'000;
+// Half a period past the minute, so that the reading falls between two ticks.
+constexpr int busyRunMs = 60'500;
 
 void busyFor(int milliseconds)
 {
