@@ -21,6 +21,8 @@ public:
     // A confirmation box answers Yes, No (its button or Esc) or Closed (its own
     // close control, or a run that ended because the program is terminating).
     virtual Answer showMessage(Box box, const QString &title, const QString &text) = 0;
+    // Closes every box still open, as if closed without choosing: each answers Closed.
+    virtual void dismissMessages() = 0;
     virtual void playSound(Sound sound) = 0;
     virtual void openAddress(const QString &address) = 0;
 

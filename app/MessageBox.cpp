@@ -1,8 +1,12 @@
 #include "app/MessageBox.h"
 
+#include "app/ScreenPlacement.h"
+#include "app/TypeAheadGuard.h"
+
+#include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QPushButton>
-#include <QScreen>
 
 namespace {
 
@@ -25,6 +29,12 @@ QString normalisedBreaks(QString text)
     return text;
 }
 
+QList<MessageBox *> &openBoxes()
+{
+    static QList<MessageBox *> boxes;
+    return boxes;
+}
+
 } // namespace
 
 MessageBox::MessageBox(Desktop::Box box, const QString &title, const QString &text)
@@ -41,6 +51,19 @@ MessageBox::MessageBox(Desktop::Box box, const QString &title, const QString &te
         setDefaultButton(ok);
         setEscapeButton(ok);
     }
+    const auto all = buttons();
+    for (QAbstractButton *button : all) {
+        // Alt+key reaches a button as a shortcut, which Qt answers with a
+        // delayed click; the click is made at once instead.
+        button->installEventFilter(this);
+        connect(button, &QAbstractButton::clicked, this, [this, button] { answerWith(button); });
+    }
+    openBoxes().append(this);
+}
+
+MessageBox::~MessageBox()
+{
+    openBoxes().removeOne(this);
 }
 
 Desktop::Answer MessageBox::run(Desktop::Box box, const QString &title, const QString &text)
@@ -50,33 +73,94 @@ Desktop::Answer MessageBox::run(Desktop::Box box, const QString &title, const QS
     return message.answer();
 }
 
+void MessageBox::dismissAll()
+{
+    const QList<MessageBox *> boxes = openBoxes();
+    for (MessageBox *box : boxes)
+        if (box->isVisible())
+            box->dismiss();
+}
+
 Desktop::Answer MessageBox::answer() const
 {
     if (m_box != Desktop::Box::Confirmation)
         return Desktop::Answer::Ok;
-    if (m_closedByTitleBar)
-        return Desktop::Answer::Closed;
-    const QAbstractButton *clicked = clickedButton();
-    if (!clicked) // the run was ended from outside, by the end of the program
-        return Desktop::Answer::Closed;
-    return buttonRole(const_cast<QAbstractButton *>(clicked)) == QMessageBox::YesRole
-               ? Desktop::Answer::Yes
-               : Desktop::Answer::No;
+    return m_answer;
+}
+
+void MessageBox::answerWith(QAbstractButton *button)
+{
+    // The first answer stands: a click or key that comes after it changes nothing.
+    if (m_answered)
+        return;
+    m_answered = true;
+    m_answer = buttonRole(button) == QMessageBox::YesRole ? Desktop::Answer::Yes
+                                                           : Desktop::Answer::No;
+}
+
+void MessageBox::dismiss()
+{
+    if (!m_answered) {
+        m_answered = true;
+        m_answer = Desktop::Answer::Closed;
+    }
+    done(QDialog::Rejected);
+}
+
+void MessageBox::hideEvent(QHideEvent *event)
+{
+    // However the box went, keys typed behind its answer were meant for it.
+    TypeAheadGuard::hold();
+    QMessageBox::hideEvent(event);
+}
+
+QAbstractButton *MessageBox::buttonForAccessKey(int key) const
+{
+    const auto all = buttons();
+    for (QAbstractButton *button : all) {
+        const QKeySequence mnemonic = QKeySequence::mnemonic(button->text());
+        if (!mnemonic.isEmpty() && mnemonic[0].key() == Qt::Key(key))
+            return button;
+    }
+    return nullptr;
+}
+
+bool MessageBox::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Shortcut) {
+        if (auto *button = qobject_cast<QAbstractButton *>(watched); button && isVisible()) {
+            button->click();
+            return true;
+        }
+    }
+    return QMessageBox::eventFilter(watched, event);
+}
+
+void MessageBox::keyPressEvent(QKeyEvent *event)
+{
+    // A bare letter answers too, as QMessageBox has it, but at once.
+    if (!(event->modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier))) {
+        if (QAbstractButton *button = buttonForAccessKey(event->key())) {
+            event->accept();
+            button->click();
+            return;
+        }
+    }
+    QMessageBox::keyPressEvent(event);
 }
 
 void MessageBox::closeEvent(QCloseEvent *event)
 {
-    if (event->spontaneous() && !clickedButton())
-        m_closedByTitleBar = true;
+    // Closed through the window manager before any choice: neither Yes nor No.
+    if (event->spontaneous() && !m_answered) {
+        m_answered = true;
+        m_answer = Desktop::Answer::Closed;
+    }
     QMessageBox::closeEvent(event);
 }
 
 void MessageBox::showEvent(QShowEvent *event)
 {
     QMessageBox::showEvent(event);
-    if (const QScreen *screen = this->screen()) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
-    }
+    ScreenPlacement::centre(this);
 }

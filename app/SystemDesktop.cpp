@@ -1,19 +1,20 @@
 #include "app/SystemDesktop.h"
 
+#include "app/CanberraSound.h"
 #include "app/MessageBox.h"
+#include "app/SoundPlayer.h"
 
 #include <QApplication>
 #include <QDesktopServices>
 #include <QUrl>
 
-#include <canberra.h>
+SystemDesktop::SystemDesktop() : SystemDesktop(std::make_unique<CanberraSound>()) {}
 
-SystemDesktop::SystemDesktop() = default;
+SystemDesktop::SystemDesktop(std::unique_ptr<SoundBackend> sounds) : m_backend(std::move(sounds)) {}
 
 SystemDesktop::~SystemDesktop()
 {
-    if (m_sounds)
-        ca_context_destroy(m_sounds);
+    delete m_player.data();
 }
 
 Desktop::Answer SystemDesktop::showMessage(Box box, const QString &title, const QString &text)
@@ -23,33 +24,21 @@ Desktop::Answer SystemDesktop::showMessage(Box box, const QString &title, const 
     return MessageBox::run(box, title, text);
 }
 
-void SystemDesktop::playSound(Sound sound)
+void SystemDesktop::dismissMessages()
 {
-    const char *id = sound == Sound::Error ? "dialog-error" : "dialog-question";
-    // Without a sound server or theme the display's bell still tells the user something happened.
-    if (!openSounds() || ca_context_play(m_sounds, 0, CA_PROP_EVENT_ID, id, nullptr) != CA_SUCCESS)
-        QApplication::beep();
+    MessageBox::dismissAll();
 }
 
-bool SystemDesktop::openSounds()
+void SystemDesktop::playSound(Sound sound)
 {
-    if (m_sounds)
-        return true;
-    if (m_soundsUnavailable || ca_context_create(&m_sounds) != CA_SUCCESS) {
-        m_sounds = nullptr;
-        m_soundsUnavailable = true;
-        return false;
+    if (!m_player) {
+        if (!m_backend)
+            return; // the application object is gone, and the sounds with it
+        // Without a sound server or theme the display's bell still tells the
+        // user something happened.
+        m_player = new SoundPlayer(std::move(m_backend), &QApplication::beep, qApp);
     }
-    // Through the desktop's sound server only: probing the sound card directly
-    // fills the terminal with complaints on machines that have none.
-    if (ca_context_set_driver(m_sounds, "pulse") != CA_SUCCESS
-        || ca_context_open(m_sounds) != CA_SUCCESS) {
-        ca_context_destroy(m_sounds);
-        m_sounds = nullptr;
-        m_soundsUnavailable = true;
-        return false;
-    }
-    return true;
+    m_player->play(sound == Sound::Error ? "dialog-error" : "dialog-question");
 }
 
 void SystemDesktop::openAddress(const QString &address)

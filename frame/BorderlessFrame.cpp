@@ -1,11 +1,11 @@
 #include "frame/BorderlessFrame.h"
 
+#include "app/ScreenPlacement.h"
 #include "frame/WindowDecorations.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QMouseEvent>
-#include <QScreen>
 #include <QWindow>
 
 namespace {
@@ -95,7 +95,8 @@ bool BorderlessFrame::eventFilter(QObject *watched, QEvent *event)
     case QEvent::Show:
         if (watched == m_window && !event->spontaneous() && !m_centred) {
             m_centred = true;
-            centreOnScreen();
+            // Placed by the outer frame, which only a window being shown knows.
+            ScreenPlacement::centre(m_window);
         }
         return false;
     case QEvent::MouseButtonPress:
@@ -173,14 +174,4 @@ void BorderlessFrame::beginMove(const QMouseEvent *press)
 void BorderlessFrame::endMove()
 {
     m_following = false;
-}
-
-// Centred by the outer frame, which only a window being shown knows.
-void BorderlessFrame::centreOnScreen()
-{
-    if (const QScreen *screen = m_window->screen()) {
-        QRect outer = m_window->frameGeometry();
-        outer.moveCenter(screen->availableGeometry().center());
-        m_window->move(outer.topLeft());
-    }
 }

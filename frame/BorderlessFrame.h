@@ -8,8 +8,9 @@
 class QMouseEvent;
 
 // Gives a top-level window the program's frameless look: a thin fixed border
-// without the system title bar, centred on the screen when first shown, and a
-// drag zone across the top of the window through which the user moves it.
+// without the system title bar, centred on the screen when first shown
+// (ScreenPlacement), and a drag zone across the top of the window through
+// which the user moves it.
 //
 // The drag zone runs from the window's outer top edge down to dragLimit(),
 // across the whole width. A press there moves the window instead of reaching
@@ -58,7 +59,6 @@ private:
     QWidget *controlAt(QPoint globalPos) const;
     void beginMove(const QMouseEvent *press);
     void endMove();
-    void centreOnScreen();
 
     QPointer<QWidget> m_window;
     QPointer<QWidget> m_titleStrip;

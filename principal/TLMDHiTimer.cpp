@@ -2,25 +2,36 @@
 
 #include "app/Desktop.h"
 
-#include <algorithm>
-#include <cmath>
+#include <QElapsedTimer>
+
+#include <utility>
 
 namespace {
 
-// The event loop wakes a timer up on a whole millisecond, and a little late;
-// the clock learns that habit and is armed that much early, up to this much.
-// Lateness beyond it (a busy machine, a slow handling) is not made up for: it
-// delays the later ticks, it never bunches them.
-constexpr double maxLeadMs = 5.0;
-constexpr double lateStepMs = 2.0;
+qint64 monotonicNow()
+{
+    static const QElapsedTimer since = [] {
+        QElapsedTimer timer;
+        timer.start();
+        return timer;
+    }();
+    return since.nsecsElapsed();
+}
+
+constexpr qint64 nsPerMs = 1'000'000;
 
 } // namespace
 
-TLMDHiTimer::TLMDHiTimer(QObject *parent) : QObject(parent)
+TLMDHiTimer::TLMDHiTimer(QObject *parent) : QObject(parent), m_now(monotonicNow)
 {
     m_clock.setSingleShot(true);
     m_clock.setTimerType(Qt::PreciseTimer);
     connect(&m_clock, &QTimer::timeout, this, &TLMDHiTimer::clockExpired);
+}
+
+void TLMDHiTimer::setClock(Clock clock)
+{
+    m_now = clock ? std::move(clock) : Clock(monotonicNow);
 }
 
 void TLMDHiTimer::setEnabled(bool enabled)
@@ -28,29 +39,40 @@ void TLMDHiTimer::setEnabled(bool enabled)
     if (enabled == m_enabled)
         return;
     m_enabled = enabled;
-    if (enabled && !m_handling)
-        arm();
-    else if (!enabled)
+    if (enabled) {
+        m_startNs = m_now();
+        m_ticks = 0;
+        if (!m_handling)
+            arm();
+    } else {
         m_clock.stop();
+    }
+}
+
+qint64 TLMDHiTimer::nextDue() const
+{
+    return m_startNs + (m_ticks + 1) * qint64(m_interval) * nsPerMs;
 }
 
 void TLMDHiTimer::arm()
 {
-    m_clock.start(std::max(0, m_interval - int(std::lround(m_leadMs))));
-    m_periodStart.start();
+    const qint64 wait = nextDue() - m_now();
+    // Rounded up to the event loop's whole milliseconds: never before its time.
+    m_clock.start(wait <= 0 ? 0 : int((wait + nsPerMs - 1) / nsPerMs));
 }
 
 void TLMDHiTimer::clockExpired()
 {
-    const double lateMs = double(m_periodStart.nsecsElapsed()) / 1e6 - m_interval;
-    m_leadMs =
-        std::clamp(m_leadMs + 0.5 * std::clamp(lateMs, -lateStepMs, lateStepMs), 0.0, maxLeadMs);
+    if (m_now() < nextDue()) {
+        arm();
+        return;
+    }
     deliverTick();
 }
 
 void TLMDHiTimer::deliverTick()
 {
-    // A tick inside a tick's handling waits: that handling starts the next period when it returns.
+    // A tick inside a tick's handling waits: that handling schedules the next one when it returns.
     if (m_handling)
         return;
     if (!m_enabled || Desktop::current().terminating()) {
@@ -58,6 +80,7 @@ void TLMDHiTimer::deliverTick()
         return;
     }
     m_handling = true;
+    ++m_ticks;
     emit timer();
     m_handling = false;
     if (m_enabled && !Desktop::current().terminating())

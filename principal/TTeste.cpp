@@ -148,7 +148,9 @@ bool TTeste::FormClose()
         Desktop::Box::Confirmation, confirmationTitle,
         QStringLiteral("Se você sair agora todas as suas respostas serão perdidas.\r"
                        "Você tem certeza que deseja sair do teste agora?"));
-    return answer != Desktop::Answer::No;
+    // Only an explicit Yes gives the answers up: a box dismissed without
+    // choosing keeps the test going, as No does.
+    return answer == Desktop::Answer::Yes;
 }
 
 void TTeste::closeEvent(QCloseEvent *event)
@@ -223,6 +225,8 @@ void TTeste::Concluir(bool instant)
         return;
     m_concluded = true;
     stopCountdown();
+    // A question still open (the time ran out under it) no longer matters.
+    Desktop::current().dismissMessages();
 
     const int age = chosenAge();
     const int iq = Scoring::iqValue(Scoring::rawScore(countCorrectAnswers(), age));

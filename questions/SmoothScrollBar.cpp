@@ -1,5 +1,9 @@
 #include "questions/SmoothScrollBar.h"
 
+#include <algorithm>
+#include <cstdlib>
+#include <utility>
+
 SmoothScrollBar::SmoothScrollBar(QWidget *parent) : QScrollBar(Qt::Vertical, parent)
 {
     setSingleStep(lineStep);
@@ -34,7 +38,14 @@ void SmoothScrollBar::onAction(int action)
     }
     // The slider has already jumped to its target; hold it and glide there instead.
     setSliderPosition(value());
-    m_pending.enqueue({step, moves});
+    m_pending.enqueue({step, moves, {}});
+    if (!gliding())
+        startNext();
+}
+
+void SmoothScrollBar::glideTo(Target target)
+{
+    m_pending.enqueue({0, 0, std::move(target)});
     if (!gliding())
         startNext();
 }
@@ -46,6 +57,20 @@ void SmoothScrollBar::startNext()
     const Glide glide = m_pending.dequeue();
     m_step = glide.step;
     m_remainingMoves = glide.moves;
+    m_target = -1;
+    m_firstStep = m_step;
+    if (glide.target) {
+        m_target = qBound(minimum(), glide.target(value()), maximum());
+        const int distance = m_target - value();
+        if (distance == 0) {
+            startNext();
+            return;
+        }
+        const int pace = pageStep / pageMoves;
+        m_step = distance > 0 ? pace : -pace;
+        m_remainingMoves = std::min((std::abs(distance) + pace - 1) / pace, int(pageMoves));
+        m_firstStep = distance - m_step * (m_remainingMoves - 1);
+    }
     moveOnce();
     if (gliding())
         m_timer.start();
@@ -57,7 +82,13 @@ void SmoothScrollBar::moveOnce()
         m_timer.stop();
         return;
     }
-    setValue(qBound(minimum(), value() + m_step, maximum()));
+    // A glide to a position makes up any odd distance on its first move and
+    // ends exactly there.
+    const int step = std::exchange(m_firstStep, m_step);
+    int next = qBound(minimum(), value() + step, maximum());
+    if (m_target >= 0 && m_remainingMoves == 1)
+        next = m_target;
+    setValue(next);
     if (--m_remainingMoves == 0) {
         m_timer.stop();
         startNext();

@@ -38,10 +38,51 @@ TResultados::TResultados(QWidget *owner) : QDialog(owner), ui(std::make_unique<U
 
 TResultados::~TResultados() = default;
 
+namespace {
+
+// A pasted name may carry line breaks, tabs and other control characters;
+// on one line each run of them reads as a single space.
+QString oneLine(const QString &name)
+{
+    QString line;
+    line.reserve(name.size());
+    bool inRun = false;
+    for (const QChar c : name) {
+        const QChar::Category kind = c.category();
+        const bool control = kind == QChar::Other_Control || kind == QChar::Separator_Line
+                             || kind == QChar::Separator_Paragraph;
+        if (control && !inRun)
+            line += QLatin1Char(' ');
+        else if (!control)
+            line += c;
+        inRun = control;
+    }
+    return line;
+}
+
+// The space between the name and the chart's caption to its right.
+constexpr int nameGap = 4;
+
+} // namespace
+
 void TResultados::setName(const QString &name)
 {
-    ui->Nome->setText(name);
-    ui->Nome->setAccessibleName(QStringLiteral("Nome: ") + name);
+    const QString whole = oneLine(name);
+    // The name runs from its place up to the chart's caption; a longer one is
+    // cut short with an ellipsis and shown whole in its hint.
+    const int room = ui->Label4->x() - nameGap - ui->Nome->x();
+    int width = room;
+    QString shown = whole;
+    for (int tries = 0; tries < 3; ++tries) {
+        shown = ui->Nome->fontMetrics().elidedText(whole, Qt::ElideRight, width);
+        ui->Nome->setText(shown);
+        const int over = ui->Nome->width() - room;
+        if (over <= 0)
+            break;
+        width -= over;
+    }
+    ui->Nome->setToolTip(shown == whole ? QString() : whole);
+    ui->Nome->setAccessibleName(QStringLiteral("Nome: ") + whole);
 }
 
 void TResultados::setAgeText(const QString &age)

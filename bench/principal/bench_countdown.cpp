@@ -1,6 +1,8 @@
 // The countdown as it runs for real: the period between ticks over a minute of
 // a test, and the processor time the program takes meanwhile, while nobody
-// touches it. Prints its numbers; it asserts nothing.
+// touches it; then another minute with a main thread that is busy now and
+// then, after which the time shown must still match the time gone by.
+// Prints its numbers; it asserts nothing.
 #include "app/RaciomarApp.h"
 #include "principal/TLMDHiTimer.h"
 #include "principal/TTeste.h"
@@ -20,6 +22,53 @@ namespace {
 
 constexpr int tickCount = 60;
 constexpr double periodMs = 1000.0;
+constexpr int busyEvery = 5;
+constexpr int busyMs = 200;
+constexpr int busyRunMs = 60'000;
+
+void busyFor(int milliseconds)
+{
+    QElapsedTimer busy;
+    busy.start();
+    while (busy.elapsed() < milliseconds) {
+    }
+}
+
+// The second minute: every few ticks the main thread is held up for a while
+// by a slow handling. Returns the ticks shown minus the whole seconds gone by.
+struct BusyRun
+{
+    qint64 elapsedMs = 0;
+    int ticksShown = 0;
+    int busySpells = 0;
+};
+
+BusyRun runBusy(QApplication &app)
+{
+    TTeste teste;
+    teste.show();
+    BusyRun run;
+    QElapsedTimer wall;
+    QObject::connect(teste.ContaTempo, &TLMDHiTimer::timer, &teste, [&] {
+        if (teste.ContaTempo->ticksHandled() % busyEvery == 0) {
+            busyFor(busyMs);
+            ++run.busySpells;
+        }
+    });
+    QTimer::singleShot(500, &teste, [&] {
+        teste.findChild<QAbstractButton *>(QStringLiteral("id10"))->setChecked(true);
+        wall.start();
+        teste.LMDShapeButton2Click();
+        QTimer::singleShot(busyRunMs, Qt::PreciseTimer, &teste, [&] {
+            run.elapsedMs = wall.elapsed();
+            const QWidget *tempo = teste.findChild<QWidget *>(QStringLiteral("tempo"));
+            run.ticksShown = 2700 - tempo->property("Tag").toInt();
+            QCoreApplication::exit(0);
+        });
+    });
+    app.exec();
+    return run;
+}
 
 double processorSeconds()
 {
@@ -63,6 +112,8 @@ int main(int argc, char *argv[])
     std::printf("bench_countdown: %d real ticks, about %d s...\n", tickCount, tickCount);
     std::fflush(stdout);
     app.exec();
+    teste.ContaTempo->setEnabled(false);
+    teste.hide();
 
     std::vector<double> periods;
     qint64 previous = 0;
@@ -94,5 +145,15 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIsSet("BENCH_PERIODS"))
         for (double p : periods)
             std::printf("%.3f\n", p);
+
+    std::printf("bench_countdown: a busy minute, %d ms of work every %d ticks...\n", busyMs,
+                busyEvery);
+    std::fflush(stdout);
+    const BusyRun busy = runBusy(app);
+    const int secondsGone = int(busy.elapsedMs / 1000);
+    std::printf("RESULT bench_countdown: busy main thread (%d spells of %d ms): after %.3f s the "
+                "clock shows %d s gone, %+d ticks off (target at most 1)\n",
+                busy.busySpells, busyMs, double(busy.elapsedMs) / 1000.0, busy.ticksShown,
+                busy.ticksShown - secondsGone);
     return 0;
 }

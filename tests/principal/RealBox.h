@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/TypeAheadGuard.h"
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QTest>
@@ -17,7 +19,8 @@ struct RealBox
     {
         QTimer::singleShot(triesLeft == 500 ? 0 : 10, context, [this, context, triesLeft] {
             auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-            if (!box) {
+            // Right behind another box's answer, keys are not taken yet.
+            if (!box || TypeAheadGuard::holding()) {
                 if (triesLeft > 0)
                     pressEscWhenUp(context, triesLeft - 1);
                 return;

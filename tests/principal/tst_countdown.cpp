@@ -107,13 +107,16 @@ void TestCountdown::theStartArmsAOneSecondClock()
 {
     FakeDesktop desktop;
     TTeste teste;
+    qint64 nowNs = 0;
+    teste.ContaTempo->setClock([&] { return nowNs; });
     QVERIFY(showWindow(teste));
     QCOMPARE(teste.ContaTempo->interval(), 1000);
     startTest(teste);
     QVERIFY(teste.ContaTempo->enabled());
     QCOMPARE(teste.ContaTempo->armedPeriod(), 1000);
     QCOMPARE(teste.ContaTempo->timerType(), Qt::PreciseTimer);
-    // Each handled tick starts the next whole period.
+    // A tick handled on time leaves the next a whole period away.
+    nowNs = 1'000'000'000;
     tick(teste);
     QCOMPARE(teste.ContaTempo->armedPeriod(), 1000);
 }

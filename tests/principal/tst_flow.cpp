@@ -125,8 +125,8 @@ private slots:
     void closingOnTheWelcomePanelEndsAtOnce();
     void finishActsOnlyOnYes_data();
     void finishActsOnlyOnYes();
-    void exitHoldsBackOnlyOnNo_data();
-    void exitHoldsBackOnlyOnNo();
+    void exitGoesOnlyOnYes_data();
+    void exitGoesOnlyOnYes();
     void afterTheResultsNothingIsAsked();
 };
 
@@ -601,22 +601,24 @@ void TestFlow::finishActsOnlyOnYes()
     }
 }
 
-void TestFlow::exitHoldsBackOnlyOnNo_data()
+void TestFlow::exitGoesOnlyOnYes_data()
 {
     QTest::addColumn<Exit>("how");
     QTest::addColumn<Reply>("reply");
     QTest::addColumn<bool>("ends");
     QTest::newRow("Sair, Sim") << Exit::Sair << Reply::Yes << true;
     QTest::newRow("Sair, Não") << Exit::Sair << Reply::No << false;
-    QTest::newRow("Sair, box closed") << Exit::Sair << Reply::Closed << true;
+    // Closing the box without choosing gives nothing up.
+    QTest::newRow("Sair, box closed") << Exit::Sair << Reply::Closed << false;
     QTest::newRow("close button, Não") << Exit::Fechar << Reply::No << false;
-    QTest::newRow("close button, box closed") << Exit::Fechar << Reply::Closed << true;
+    QTest::newRow("close button, box closed") << Exit::Fechar << Reply::Closed << false;
+    QTest::newRow("desktop close, box closed") << Exit::Window << Reply::Closed << false;
     QTest::newRow("desktop close, Sim") << Exit::Window << Reply::Yes << true;
     QTest::newRow("desktop close, Esc on the real box")
         << Exit::Window << Reply::EscOnRealBox << false;
 }
 
-void TestFlow::exitHoldsBackOnlyOnNo()
+void TestFlow::exitGoesOnlyOnYes()
 {
     QFETCH(Exit, how);
     QFETCH(Reply, reply);

@@ -166,10 +166,11 @@ void TestResultados::longNameStaysOnOneLine()
     const QRect longNameBox = control<TLabel>(results, "Nome")->geometry();
     QCOMPARE(longNameBox.topLeft(), shortName.topLeft());
     QCOMPARE(longNameBox.height(), shortName.height());
-    QVERIFY(longNameBox.width() >=
-            control<TLabel>(results, "Nome")->fontMetrics().horizontalAdvance(longName));
-    // It runs on over the picture.
+    // It runs on over the picture up to the chart's caption, and is cut short there.
     QVERIFY(longNameBox.right() > control<TImage>(results, "Image1")->geometry().center().x());
+    QVERIFY(longNameBox.right() < control<TLabel>(results, "Label4")->x());
+    QVERIFY(control<TLabel>(results, "Nome")->text().endsWith(QChar(0x2026)));
+    QCOMPARE(control<TLabel>(results, "Nome")->toolTip(), longName);
 }
 
 void TestResultados::rowTopsMatchTheTable()
@@ -272,7 +273,8 @@ void TestResultados::nameIsShownLiterally()
     TResultados results(nullptr);
     results.setName(name);
     TLabel *label = control<TLabel>(results, "Nome");
-    QCOMPARE(label->text(), name);
+    // A name too long for its room is shown whole in its hint.
+    QCOMPARE(label->toolTip().isEmpty() ? label->text() : label->toolTip(), name);
 
     QImage image(label->size(), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::white);
@@ -282,9 +284,9 @@ void TestResultados::nameIsShownLiterally()
         return qAbs(qRed(pixel) - qBlue(pixel)) > 8 || qAbs(qRed(pixel) - qGreen(pixel)) > 8;
     };
     QCOMPARE(countPixels(image, image.rect(), isColoured), 0);
-    // The tags are drawn as characters, so the ink spans the whole raw string.
+    // The tags are drawn as characters, so the ink spans the whole shown string.
     const QRect ink = inkBox(image, image.rect());
-    const int advance = label->fontMetrics().horizontalAdvance(name);
+    const int advance = label->fontMetrics().horizontalAdvance(label->text());
     QVERIFY2(ink.width() >= advance - 4,
              qPrintable(QStringLiteral("%1 < %2").arg(ink.width()).arg(advance)));
 }

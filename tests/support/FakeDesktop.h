@@ -29,6 +29,7 @@ public:
     QList<Sound> sounds;
     QStringList addresses;
     int terminateRequests = 0;
+    int dismissals = 0;
 
     Answer showMessage(Box box, const QString &title, const QString &text) override
     {
@@ -45,6 +46,7 @@ public:
             return answers.takeFirst();
         return box == Box::Confirmation ? Answer::Yes : Answer::Ok;
     }
+    void dismissMessages() override { ++dismissals; }
     void playSound(Sound sound) override { sounds.append(sound); }
     void openAddress(const QString &address) override { addresses.append(address); }
     void requestTerminate() override { ++terminateRequests; }

@@ -1,0 +1,25 @@
+#include "app/ScreenPlacement.h"
+
+#include <QScreen>
+#include <QWidget>
+
+namespace ScreenPlacement {
+
+QPoint placed(const QRect &frame, const QRect &available)
+{
+    // Each direction on its own: a window too tall but narrow enough still
+    // comes up centred across.
+    const auto axis = [](int start, int room, int size) {
+        return size > room ? start : start + (room - size) / 2;
+    };
+    return {axis(available.left(), available.width(), frame.width()),
+            axis(available.top(), available.height(), frame.height())};
+}
+
+void centre(QWidget *window)
+{
+    if (const QScreen *screen = window->screen())
+        window->move(placed(window->frameGeometry(), screen->availableGeometry()));
+}
+
+} // namespace ScreenPlacement

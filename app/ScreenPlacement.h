@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QPoint>
+#include <QRect>
+
+class QWidget;
+
+// Where the program's windows and boxes come up: centred on the available
+// area of their screen. A window that does not fit is put at the area's top
+// or left edge instead, so that its title strip, and with it the means to
+// move the window, stays on screen.
+namespace ScreenPlacement {
+
+// The top-left corner for an outer frame of `frame`'s size within `available`.
+QPoint placed(const QRect &frame, const QRect &available);
+
+// Moves a window, by its outer frame, to that place on its own screen.
+void centre(QWidget *window);
+
+} // namespace ScreenPlacement

@@ -1,0 +1,346 @@
+#include "principal/TTeste.h"
+
+#include "UserActions.h"
+#include "app/Fonts.h"
+#include "app/MessageBox.h"
+#include "app/TypeAheadGuard.h"
+#include "controls/TLMDShapeButton.h"
+#include "controls/TLMDSpeedButton.h"
+#include "principal/TLMDHiTimer.h"
+#include "resulta/TResultados.h"
+
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+
+#include <functional>
+
+// The confirmation boxes of a running test, answered the way a person
+// answers them: keys typed into whatever has the focus, the window manager's
+// close, the time running out behind them.
+
+namespace {
+
+// The program's real boxes; sounds, addresses and the end of the run are
+// only recorded, so that every case starts from a live process.
+class BoxDesktop final : public Desktop
+{
+public:
+    BoxDesktop() { Desktop::install(this); }
+    ~BoxDesktop() override { Desktop::install(nullptr); }
+
+    QList<Answer> answers;
+    int terminateRequests = 0;
+
+    Answer showMessage(Box box, const QString &title, const QString &text) override
+    {
+        if (terminateRequests > 0)
+            return box == Box::Confirmation ? Answer::Closed : Answer::Ok;
+        answers.append(MessageBox::run(box, title, text));
+        return answers.last();
+    }
+    void dismissMessages() override { MessageBox::dismissAll(); }
+    void playSound(Sound) override {}
+    void openAddress(const QString &) override {}
+    void requestTerminate() override { ++terminateRequests; }
+    bool terminating() const override { return terminateRequests > 0; }
+};
+
+enum class Ask { Finish, ExitBySair, ExitByCloseButton, ExitByDesktop };
+enum class Dismiss { WindowManager, Esc };
+
+void ask(TTeste &teste, Ask how)
+{
+    switch (how) {
+    case Ask::Finish:
+        UserActions::click(teste.findChild<TLMDShapeButton *>(QStringLiteral("finalizateste")));
+        break;
+    case Ask::ExitBySair:
+        UserActions::click(teste.findChild<TLMDShapeButton *>(QStringLiteral("LMDShapeButton1")));
+        break;
+    case Ask::ExitByCloseButton:
+        UserActions::click(teste.findChild<TLMDSpeedButton *>(QStringLiteral("Sairbt")));
+        break;
+    case Ask::ExitByDesktop:
+        teste.close();
+        break;
+    }
+}
+
+void start(TTeste &teste)
+{
+    UserActions::chooseAge(teste, 12);
+    UserActions::click(teste.findChild<TLMDShapeButton *>(QStringLiteral("LMDShapeButton2")));
+}
+
+int remaining(const TTeste &teste)
+{
+    return teste.findChild<QWidget *>(QStringLiteral("tempo"))->property("Tag").toInt();
+}
+
+bool running(const TTeste &teste)
+{
+    return teste.isVisible() && teste.ContaTempo->enabled() && !teste.concluded();
+}
+
+// Runs `then` with the modal window of class T as soon as it is up.
+template <typename T>
+void whenUp(QObject *context, std::function<void(T *)> then, int triesLeft = 1000)
+{
+    QTimer::singleShot(triesLeft == 1000 ? 0 : 5, context, [=] {
+        if (auto *window = qobject_cast<T *>(QApplication::activeModalWidget())) {
+            // As the window manager does for a new window: the keyboard goes to it.
+            QApplication::setActiveWindow(window);
+            then(window);
+        }
+        else if (triesLeft > 0)
+            whenUp<T>(context, then, triesLeft - 1);
+        else // never came: end the open box rather than wait forever
+            MessageBox::dismissAll();
+    });
+}
+
+// A key as the keyboard delivers it: to the window in front at that moment
+// (a modal one when there is one), to the control that has its focus.
+void type(QKeyCombination key)
+{
+    QWidget *window = QApplication::activeModalWidget();
+    if (!window)
+        window = QApplication::activeWindow();
+    if (!window)
+        return;
+    QWidget *target = window->focusWidget() ? window->focusWidget() : window;
+    QTest::keyClick(target, key.key(), key.keyboardModifiers());
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Ask)
+Q_DECLARE_METATYPE(Desktop::Answer)
+Q_DECLARE_METATYPE(Dismiss)
+
+class TestBoxes : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+
+    void aDismissedQuestionKeepsTheTest_data();
+    void aDismissedQuestionKeepsTheTest();
+    void anAccessKeyAnswersAtOnce_data();
+    void anAccessKeyAnswersAtOnce();
+    void keysTypedAheadDoNotReachTheResults();
+    void keysAfterAPauseAreTheUsers();
+    void aQuestionLeftOpenClosesWithTheTest_data();
+    void aQuestionLeftOpenClosesWithTheTest();
+};
+
+void TestBoxes::initTestCase()
+{
+    Fonts::install();
+    QApplication::setQuitOnLastWindowClosed(false);
+}
+
+void TestBoxes::init()
+{
+    // Keys of one case must not fall into the guard of the case before.
+    QTRY_VERIFY(!TypeAheadGuard::holding());
+}
+
+void TestBoxes::aDismissedQuestionKeepsTheTest_data()
+{
+    QTest::addColumn<Ask>("how");
+    QTest::addColumn<Dismiss>("dismiss");
+    QTest::addColumn<Desktop::Answer>("answer");
+    const auto closed = Desktop::Answer::Closed;
+    const auto no = Desktop::Answer::No;
+    QTest::newRow("Sair, window manager") << Ask::ExitBySair << Dismiss::WindowManager << closed;
+    QTest::newRow("close button, window manager")
+        << Ask::ExitByCloseButton << Dismiss::WindowManager << closed;
+    QTest::newRow("desktop close, window manager")
+        << Ask::ExitByDesktop << Dismiss::WindowManager << closed;
+    QTest::newRow("Sair, Esc") << Ask::ExitBySair << Dismiss::Esc << no;
+    QTest::newRow("finish, window manager") << Ask::Finish << Dismiss::WindowManager << closed;
+    QTest::newRow("finish, Esc") << Ask::Finish << Dismiss::Esc << no;
+}
+
+void TestBoxes::aDismissedQuestionKeepsTheTest()
+{
+    QFETCH(Ask, how);
+    QFETCH(Dismiss, dismiss);
+    QFETCH(Desktop::Answer, answer);
+    BoxDesktop desktop;
+    TTeste teste;
+    QVERIFY(UserActions::showWindow(teste));
+    start(teste);
+    QVERIFY(running(teste));
+
+    whenUp<MessageBox>(&teste, [&](MessageBox *box) {
+        if (dismiss == Dismiss::Esc)
+            type(Qt::Key_Escape);
+        else
+            box->windowHandle()->close(); // what the window manager's close asks for
+    });
+    ask(teste, how);
+
+    QCOMPARE(desktop.answers, QList<Desktop::Answer>{answer});
+    QVERIFY(running(teste));
+    QCOMPARE(desktop.terminateRequests, 0);
+    // And the test can still be left on purpose.
+    QTRY_VERIFY(!TypeAheadGuard::holding());
+    whenUp<MessageBox>(&teste, [](MessageBox *) { type(Qt::Key_S); });
+    ask(teste, Ask::ExitBySair);
+    QCOMPARE(desktop.terminateRequests, 1);
+}
+
+void TestBoxes::anAccessKeyAnswersAtOnce_data()
+{
+    QTest::addColumn<Ask>("how");
+    QTest::addColumn<QList<QKeyCombination>>("keys");
+    QTest::addColumn<Desktop::Answer>("answer");
+    using K = QList<QKeyCombination>;
+    const auto no = Desktop::Answer::No;
+    QTest::newRow("exit, N then Enter") << Ask::ExitBySair << K{Qt::Key_N, Qt::Key_Return} << no;
+    QTest::newRow("exit, Alt+N then Enter")
+        << Ask::ExitByDesktop << K{Qt::ALT | Qt::Key_N, Qt::Key_Return} << no;
+    QTest::newRow("exit, N then Space") << Ask::ExitByCloseButton << K{Qt::Key_N, Qt::Key_Space}
+                                        << no;
+    QTest::newRow("finish, N then Enter") << Ask::Finish << K{Qt::Key_N, Qt::Key_Enter} << no;
+    QTest::newRow("finish, Alt+N then S") << Ask::Finish << K{Qt::ALT | Qt::Key_N, Qt::Key_S}
+                                          << no;
+    QTest::newRow("exit, S then N") << Ask::ExitBySair << K{Qt::Key_S, Qt::Key_N}
+                                    << Desktop::Answer::Yes;
+}
+
+void TestBoxes::anAccessKeyAnswersAtOnce()
+{
+    QFETCH(Ask, how);
+    QFETCH(QList<QKeyCombination>, keys);
+    QFETCH(Desktop::Answer, answer);
+    BoxDesktop desktop;
+    TTeste teste;
+    QVERIFY(UserActions::showWindow(teste));
+    start(teste);
+
+    // Results that came up by mistake are closed again, counted.
+    int resultsSeen = 0;
+    QTimer closeResults;
+    connect(&closeResults, &QTimer::timeout, &teste, [&] {
+        if (auto *results = qobject_cast<TResultados *>(QApplication::activeModalWidget())) {
+            ++resultsSeen;
+            results->LMDShapeButton1Click();
+        }
+    });
+    closeResults.start(20);
+    bool goneAfterTheFirstKey = false;
+    whenUp<MessageBox>(&teste, [&](MessageBox *box) {
+        const QPointer<MessageBox> open(box);
+        type(keys.first());
+        goneAfterTheFirstKey = !open || !open->isVisible();
+        // Typed right behind the first: too late for this box.
+        for (qsizetype i = 1; i < keys.size(); ++i)
+            type(keys.at(i));
+    });
+    ask(teste, how);
+
+    QVERIFY(goneAfterTheFirstKey);
+    QCOMPARE(desktop.answers, QList<Desktop::Answer>{answer});
+    QCOMPARE(resultsSeen, 0);
+    const bool left = answer == Desktop::Answer::Yes;
+    QCOMPARE(desktop.terminateRequests, left ? 1 : 0);
+    QCOMPARE(running(teste), !left);
+    QVERIFY(!teste.concluded());
+}
+
+// "Sim" to the finish, and an Esc typed right behind it: the results come up
+// and stay, the Esc was meant for the box.
+void TestBoxes::keysTypedAheadDoNotReachTheResults()
+{
+    BoxDesktop desktop;
+    TTeste teste;
+    QVERIFY(UserActions::showWindow(teste));
+    start(teste);
+
+    bool resultsStayed = false;
+    whenUp<MessageBox>(&teste, [&](MessageBox *) {
+        type(Qt::Key_S);
+        whenUp<TResultados>(&teste, [&](TResultados *results) {
+            type(Qt::Key_Escape);
+            type(Qt::Key_Return);
+            const QPointer<TResultados> shown(results);
+            QTimer::singleShot(50, &teste, [&, shown] {
+                resultsStayed = shown && shown->isVisible();
+                if (shown)
+                    shown->LMDShapeButton1Click();
+            });
+        });
+    });
+    ask(teste, Ask::Finish);
+
+    QCOMPARE(desktop.answers, QList<Desktop::Answer>{Desktop::Answer::Yes});
+    QVERIFY(teste.concluded());
+    QVERIFY(resultsStayed);
+    QCOMPARE(desktop.terminateRequests, 1);
+}
+
+// The guard only covers the moment after an answer: the next box, met after
+// a pause, takes its keys as usual.
+void TestBoxes::keysAfterAPauseAreTheUsers()
+{
+    BoxDesktop desktop;
+    TTeste teste;
+    QVERIFY(UserActions::showWindow(teste));
+    start(teste);
+    whenUp<MessageBox>(&teste, [](MessageBox *) { type(Qt::Key_N); });
+    ask(teste, Ask::Finish);
+    QTRY_VERIFY(!TypeAheadGuard::holding());
+
+    whenUp<MessageBox>(&teste, [](MessageBox *) { type(Qt::Key_Escape); });
+    ask(teste, Ask::ExitBySair);
+    QCOMPARE(desktop.answers, (QList<Desktop::Answer>{Desktop::Answer::No, Desktop::Answer::No}));
+    QVERIFY(running(teste));
+}
+
+void TestBoxes::aQuestionLeftOpenClosesWithTheTest_data()
+{
+    QTest::addColumn<Ask>("how");
+    QTest::newRow("finish") << Ask::Finish;
+    QTest::newRow("exit") << Ask::ExitBySair;
+}
+
+void TestBoxes::aQuestionLeftOpenClosesWithTheTest()
+{
+    QFETCH(Ask, how);
+    BoxDesktop desktop;
+    TTeste teste;
+    QVERIFY(UserActions::showWindow(teste));
+    start(teste);
+    UserActions::tick(teste, 2700);
+    QCOMPARE(remaining(teste), 0);
+
+    QPointer<MessageBox> question;
+    bool questionShownWithTheResults = true;
+    int resultsSeen = 0;
+    whenUp<MessageBox>(&teste, [&](MessageBox *box) {
+        question = box;
+        whenUp<TResultados>(&teste, [&](TResultados *results) {
+            ++resultsSeen;
+            questionShownWithTheResults = question && question->isVisible();
+            results->LMDShapeButton1Click();
+        });
+        UserActions::tick(teste); // the time runs out under the box
+    });
+    ask(teste, how);
+
+    QCOMPARE(resultsSeen, 1);
+    QVERIFY(!questionShownWithTheResults);
+    QVERIFY(teste.concluded());
+    QCOMPARE(desktop.answers, QList<Desktop::Answer>{Desktop::Answer::Closed});
+    QCOMPARE(desktop.terminateRequests, 1);
+}
+
+QTEST_MAIN(TestBoxes)
+#include "tst_boxes.moc"
