@@ -33,10 +33,12 @@ bool PixelFonts::eventFilter(QObject *watched, QEvent *event)
         return false;
     auto *widget = static_cast<QWidget *>(watched);
     const QFont font = widget->font();
-    // Only a size the widget was given itself: an inherited one is converted
-    // where it was set.
     if (!(font.resolveMask() & QFont::SizeResolved) || font.pointSizeF() <= 0)
         return false;
+    // A point size passed down from a parent is not measured either: the
+    // parent turns it into pixels next, and passes those down in their turn.
+    if (!widget->testAttribute(Qt::WA_SetFont))
+        return true;
     QFont shown = inPixels(font);
     // A text the form narrows is measured narrowed from the start.
     const int stretch = widget->property(NarrowFit::storedProperty).toInt();

@@ -38,8 +38,8 @@ void TestNarrowFit::storedStretchIsCheckedThenSearched_data()
     QTest::addColumn<int>("result");
     QTest::newRow("stored fits, one wider does not") << QVariantList{87, 87} << 87 << true << 87;
     QTest::newRow("unstretched fits") << QVariantList{100} << 100 << true << 100;
-    QTest::newRow("fonts now narrower: wider fits too") << QVariantList{87, 87} << 91 << false
-                                                       << 91;
+    QTest::newRow("fonts now narrower: wider fits too")
+        << QVariantList{87, 87} << 91 << false << 91;
     QTest::newRow("fonts now narrower: fits as it is") << QVariantList{87} << 100 << false << 100;
     QTest::newRow("fonts now wider: stored is too wide") << QVariantList{87} << 80 << false << 80;
     QTest::newRow("nothing stored") << QVariantList{QVariant(), QVariant()} << 93 << false << 93;

@@ -131,7 +131,8 @@ void TestFontFit::textsFitWithAnotherFontSet_data()
 {
     QTest::addColumn<QString>("which");
     QTest::addColumn<QString>("family");
-    for (const char *family : {"DejaVu Serif", "Liberation Sans", "Liberation Serif", "DejaVu Sans Mono"}) {
+    for (const char *family :
+         {"DejaVu Serif", "Liberation Sans", "Liberation Serif", "DejaVu Sans Mono"}) {
         QTest::addRow("welcome, %s", family) << "welcome" << family;
         QTest::addRow("test signature, %s", family) << "test signature" << family;
         QTest::addRow("results signature, %s", family) << "results signature" << family;
