@@ -330,6 +330,11 @@ void TestBoxes::aQuestionLeftOpenClosesWithTheTest()
             ++resultsSeen;
             questionShownWithTheResults = question && question->isVisible();
             results->LMDShapeButton1Click();
+            // A box left behind would keep its loop, and this test, waiting.
+            QTimer::singleShot(0, &teste, [&] {
+                if (question && question->isVisible())
+                    question->close();
+            });
         });
         UserActions::tick(teste); // the time runs out under the box
     });
