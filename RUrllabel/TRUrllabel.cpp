@@ -156,29 +156,22 @@ void TRUrllabel::paintEvent(QPaintEvent *event)
 
 void TRUrllabel::keyPressEvent(QKeyEvent *event)
 {
-    if (event->key() != Qt::Key_Space || event->modifiers() != Qt::NoModifier) {
+    if (!m_space.press(event))
         QLabel::keyPressEvent(event);
-        return;
-    }
-    if (!event->isAutoRepeat())
-        m_spaceDown = true;
 }
 
 void TRUrllabel::keyReleaseEvent(QKeyEvent *event)
 {
-    if (event->key() != Qt::Key_Space || event->isAutoRepeat()) {
+    bool completed = false;
+    if (!m_space.release(event, &completed))
         QLabel::keyReleaseEvent(event);
-        return;
-    }
-    if (!m_spaceDown)
-        return;
-    m_spaceDown = false;
-    click();
+    else if (completed)
+        click();
 }
 
 void TRUrllabel::focusOutEvent(QFocusEvent *event)
 {
-    m_spaceDown = false;
+    m_space.cancel();
     QLabel::focusOutEvent(event);
 }
 

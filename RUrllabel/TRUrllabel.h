@@ -1,5 +1,7 @@
 #pragma once
 
+#include "controls/SpaceTracker.h"
+
 #include <QColor>
 #include <QLabel>
 #include <QString>
@@ -87,5 +89,5 @@ private:
     QColor m_activeColor = QColor(255, 0, 0);
     QString m_mailSubject;
     bool m_pressed = false;
-    bool m_spaceDown = false;
+    SpaceTracker m_space;
 };

@@ -83,7 +83,7 @@ void TLMDShapeButton::setTextEffect(TLMDLabel::TextEffect effect)
 
 bool TLMDShapeButton::isHot() const
 {
-    return isEnabled() && (m_hovered || m_click.isDown() || m_spaceDown);
+    return isEnabled() && (m_hovered || m_click.isDown() || m_space.isDown());
 }
 
 QRect TLMDShapeButton::faceRect() const
@@ -154,25 +154,21 @@ void TLMDShapeButton::paintEvent(QPaintEvent *)
 
 void TLMDShapeButton::keyPressEvent(QKeyEvent *event)
 {
-    if (event->key() != Qt::Key_Space || event->modifiers() != Qt::NoModifier) {
-        QWidget::keyPressEvent(event);
-        return;
-    }
-    if (!event->isAutoRepeat() && isEnabled()) {
-        m_spaceDown = true;
+    if (m_space.press(event, isEnabled()))
         update();
-    }
+    else
+        QWidget::keyPressEvent(event);
 }
 
 void TLMDShapeButton::keyReleaseEvent(QKeyEvent *event)
 {
-    if (event->key() != Qt::Key_Space || event->isAutoRepeat()) {
+    bool completed = false;
+    if (!m_space.release(event, &completed)) {
         QWidget::keyReleaseEvent(event);
         return;
     }
-    if (!m_spaceDown)
+    if (!completed)
         return;
-    m_spaceDown = false;
     update();
     click();
 }
@@ -185,8 +181,7 @@ void TLMDShapeButton::focusInEvent(QFocusEvent *event)
 
 void TLMDShapeButton::focusOutEvent(QFocusEvent *event)
 {
-    // A press that loses the focus is dropped, as a mouse press dragged off.
-    m_spaceDown = false;
+    m_space.cancel();
     update();
     QWidget::focusOutEvent(event);
 }
@@ -225,7 +220,7 @@ void TLMDShapeButton::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::EnabledChange) {
         m_click.cancel();
-        m_spaceDown = false;
+        m_space.cancel();
         update();
     }
     QWidget::changeEvent(event);

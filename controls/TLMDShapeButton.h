@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controls/ClickTracker.h"
+#include "controls/SpaceTracker.h"
 #include "controls/TLMDLabel.h"
 
 #include <QColor>
@@ -93,6 +94,6 @@ private:
     QColor m_textColor = Qt::black;
     TLMDLabel::TextEffect m_effect = TLMDLabel::NoEffect;
     bool m_hovered = false;
-    bool m_spaceDown = false;
+    SpaceTracker m_space;
     ClickTracker m_click;
 };

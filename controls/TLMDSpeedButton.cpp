@@ -117,24 +117,17 @@ void TLMDSpeedButton::paintEvent(QPaintEvent *)
 
 void TLMDSpeedButton::keyPressEvent(QKeyEvent *event)
 {
-    if (event->key() != Qt::Key_Space || event->modifiers() != Qt::NoModifier) {
+    if (!m_space.press(event))
         QWidget::keyPressEvent(event);
-        return;
-    }
-    if (!event->isAutoRepeat())
-        m_spaceDown = true;
 }
 
 void TLMDSpeedButton::keyReleaseEvent(QKeyEvent *event)
 {
-    if (event->key() != Qt::Key_Space || event->isAutoRepeat()) {
+    bool completed = false;
+    if (!m_space.release(event, &completed))
         QWidget::keyReleaseEvent(event);
-        return;
-    }
-    if (!m_spaceDown)
-        return;
-    m_spaceDown = false;
-    click();
+    else if (completed)
+        click();
 }
 
 void TLMDSpeedButton::focusInEvent(QFocusEvent *event)
@@ -145,7 +138,7 @@ void TLMDSpeedButton::focusInEvent(QFocusEvent *event)
 
 void TLMDSpeedButton::focusOutEvent(QFocusEvent *event)
 {
-    m_spaceDown = false;
+    m_space.cancel();
     update();
     QWidget::focusOutEvent(event);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controls/ClickTracker.h"
+#include "controls/SpaceTracker.h"
 
 #include <QColor>
 #include <QPixmap>
@@ -51,5 +52,5 @@ private:
     QPixmap m_glyph;
     QPixmap m_shownGlyph;
     ClickTracker m_click;
-    bool m_spaceDown = false;
+    SpaceTracker m_space;
 };
