@@ -19,6 +19,7 @@ namespace {
 // the keyboard has somewhere to come from and to go to.
 struct Stage
 {
+    FakeDesktop desktop; // takes the link's addresses; outlives the window
     QWidget window;
     QLineEdit *before = nullptr;
     QWidget *control = nullptr;
@@ -33,7 +34,7 @@ struct Stage
     }
 };
 
-using Build = std::function<void(Stage &, FakeDesktop &)>;
+using Build = std::function<void(Stage &)>;
 
 void place(Stage &stage, QWidget *control, QSize size)
 {
@@ -51,7 +52,7 @@ void place(Stage &stage, QWidget *control, QSize size)
 
 Build shapeButton(TLMDShapeButton::Shape shape)
 {
-    return [shape](Stage &stage, FakeDesktop &) {
+    return [shape](Stage &stage) {
         auto *button = new TLMDShapeButton(&stage.window);
         button->setShape(shape);
         button->setText(QStringLiteral("Sair"));
@@ -66,7 +67,7 @@ Build shapeButton(TLMDShapeButton::Shape shape)
 
 Build speedButton()
 {
-    return [](Stage &stage, FakeDesktop &) {
+    return [](Stage &stage) {
         auto *button = new TLMDSpeedButton(&stage.window);
         button->setColor(QColor(0, 61, 121));
         place(stage, button, QSize(12, 11));
@@ -77,11 +78,11 @@ Build speedButton()
 
 Build link()
 {
-    return [](Stage &stage, FakeDesktop &desktop) {
+    return [](Stage &stage) {
         auto *label = new TRUrllabel(QStringLiteral("Página Pessoal"), &stage.window);
         label->setURL(QStringLiteral("example.org"));
         place(stage, label, QSize(90, 13));
-        stage.presses = [&desktop] { return int(desktop.addresses.size()); };
+        stage.presses = [&stage] { return int(stage.desktop.addresses.size()); };
     };
 }
 
@@ -108,6 +109,7 @@ private slots:
 
 private:
     void controls();
+    std::unique_ptr<Stage> shownStage();
 };
 
 void TestKeyboardPress::controls()
@@ -119,100 +121,94 @@ void TestKeyboardPress::controls()
     QTest::newRow("link") << link();
 }
 
-void TestKeyboardPress::tabAndShiftTabReachIt()
+// The current row's control in its window, shown and active; null if the
+// window never became active.
+std::unique_ptr<Stage> TestKeyboardPress::shownStage()
 {
     QFETCH(Build, build);
-    FakeDesktop desktop;
-    Stage stage;
-    build(stage, desktop);
-    QVERIFY(stage.show());
-    stage.before->setFocus();
-    QTest::keyClick(stage.before, Qt::Key_Tab);
-    QVERIFY(stage.control->hasFocus());
-    QTest::keyClick(stage.control, Qt::Key_Tab);
-    QVERIFY(stage.after->hasFocus());
-    QTest::keyClick(stage.after, Qt::Key_Backtab, Qt::ShiftModifier);
-    QVERIFY(stage.control->hasFocus());
-    QCOMPARE(stage.presses(), 0);
+    auto stage = std::make_unique<Stage>();
+    build(*stage);
+    if (!stage->show())
+        return nullptr;
+    return stage;
+}
+
+void TestKeyboardPress::tabAndShiftTabReachIt()
+{
+    const auto stage = shownStage();
+    QVERIFY(stage);
+    stage->before->setFocus();
+    QTest::keyClick(stage->before, Qt::Key_Tab);
+    QVERIFY(stage->control->hasFocus());
+    QTest::keyClick(stage->control, Qt::Key_Tab);
+    QVERIFY(stage->after->hasFocus());
+    QTest::keyClick(stage->after, Qt::Key_Backtab, Qt::ShiftModifier);
+    QVERIFY(stage->control->hasFocus());
+    QCOMPARE(stage->presses(), 0);
 }
 
 void TestKeyboardPress::aClickDoesNotTakeTheFocus()
 {
-    QFETCH(Build, build);
-    FakeDesktop desktop;
-    Stage stage;
-    build(stage, desktop);
-    QVERIFY(stage.show());
-    stage.before->setFocus();
-    QTest::mouseClick(stage.control, Qt::LeftButton, {}, stage.control->rect().center());
-    QVERIFY(stage.before->hasFocus());
-    QCOMPARE(stage.presses(), 1);
+    const auto stage = shownStage();
+    QVERIFY(stage);
+    stage->before->setFocus();
+    QTest::mouseClick(stage->control, Qt::LeftButton, {}, stage->control->rect().center());
+    QVERIFY(stage->before->hasFocus());
+    QCOMPARE(stage->presses(), 1);
 }
 
 void TestKeyboardPress::spacePressesOnceOnRelease()
 {
-    QFETCH(Build, build);
-    FakeDesktop desktop;
-    Stage stage;
-    build(stage, desktop);
-    QVERIFY(stage.show());
-    stage.control->setFocus(Qt::TabFocusReason);
-    QTest::keyPress(stage.control, Qt::Key_Space);
-    QCOMPARE(stage.presses(), 0);
+    const auto stage = shownStage();
+    QVERIFY(stage);
+    stage->control->setFocus(Qt::TabFocusReason);
+    QTest::keyPress(stage->control, Qt::Key_Space);
+    QCOMPARE(stage->presses(), 0);
     // A held key repeats its press and release; only the real release counts.
-    QTest::simulateEvent(stage.control, true, Qt::Key_Space, {}, QStringLiteral(" "), true);
-    QTest::simulateEvent(stage.control, false, Qt::Key_Space, {}, QStringLiteral(" "), true);
-    QCOMPARE(stage.presses(), 0);
-    QTest::keyRelease(stage.control, Qt::Key_Space);
-    QCOMPARE(stage.presses(), 1);
+    QTest::simulateEvent(stage->control, true, Qt::Key_Space, {}, QStringLiteral(" "), true);
+    QTest::simulateEvent(stage->control, false, Qt::Key_Space, {}, QStringLiteral(" "), true);
+    QCOMPARE(stage->presses(), 0);
+    QTest::keyRelease(stage->control, Qt::Key_Space);
+    QCOMPARE(stage->presses(), 1);
     // A release without its press (the press went to another control) does nothing.
-    QTest::keyRelease(stage.control, Qt::Key_Space);
-    QCOMPARE(stage.presses(), 1);
-    QTest::keyClick(stage.control, Qt::Key_Space);
-    QCOMPARE(stage.presses(), 2);
+    QTest::keyRelease(stage->control, Qt::Key_Space);
+    QCOMPARE(stage->presses(), 1);
+    QTest::keyClick(stage->control, Qt::Key_Space);
+    QCOMPARE(stage->presses(), 2);
 }
 
 void TestKeyboardPress::otherKeysPressNothing()
 {
-    QFETCH(Build, build);
-    FakeDesktop desktop;
-    Stage stage;
-    build(stage, desktop);
-    QVERIFY(stage.show());
-    stage.control->setFocus(Qt::TabFocusReason);
+    const auto stage = shownStage();
+    QVERIFY(stage);
+    stage->control->setFocus(Qt::TabFocusReason);
     // Enter belongs to the typed codes of the windows, never to a control.
     for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_A, Qt::Key_Right})
-        QTest::keyClick(stage.control, key);
-    QTest::keyClick(stage.control, Qt::Key_Space, Qt::ControlModifier);
-    QCOMPARE(stage.presses(), 0);
+        QTest::keyClick(stage->control, key);
+    QTest::keyClick(stage->control, Qt::Key_Space, Qt::ControlModifier);
+    QCOMPARE(stage->presses(), 0);
 }
 
 void TestKeyboardPress::focusLeavingDropsAHeldSpace()
 {
-    QFETCH(Build, build);
-    FakeDesktop desktop;
-    Stage stage;
-    build(stage, desktop);
-    QVERIFY(stage.show());
-    stage.control->setFocus(Qt::TabFocusReason);
-    QTest::keyPress(stage.control, Qt::Key_Space);
-    stage.after->setFocus(Qt::TabFocusReason);
-    stage.control->setFocus(Qt::TabFocusReason);
-    QTest::keyRelease(stage.control, Qt::Key_Space);
-    QCOMPARE(stage.presses(), 0);
+    const auto stage = shownStage();
+    QVERIFY(stage);
+    stage->control->setFocus(Qt::TabFocusReason);
+    QTest::keyPress(stage->control, Qt::Key_Space);
+    stage->after->setFocus(Qt::TabFocusReason);
+    stage->control->setFocus(Qt::TabFocusReason);
+    QTest::keyRelease(stage->control, Qt::Key_Space);
+    QCOMPARE(stage->presses(), 0);
 }
 
 void TestKeyboardPress::focusIsMarked()
 {
-    QFETCH(Build, build);
-    FakeDesktop desktop;
-    Stage stage;
-    build(stage, desktop);
-    QVERIFY(stage.show());
-    stage.before->setFocus();
-    const QImage plain = stage.control->grab().toImage();
-    stage.control->setFocus(Qt::TabFocusReason);
-    const QImage marked = stage.control->grab().toImage();
+    const auto stage = shownStage();
+    QVERIFY(stage);
+    stage->before->setFocus();
+    const QImage plain = stage->control->grab().toImage();
+    stage->control->setFocus(Qt::TabFocusReason);
+    const QImage marked = stage->control->grab().toImage();
     QCOMPARE(marked.size(), plain.size());
     // The mark is a dotted frame: a good number of pixels change, spread
     // over at least two rows and two columns.
@@ -226,8 +222,8 @@ void TestKeyboardPress::focusIsMarked()
             }
     QVERIFY2(changed >= 8, qPrintable(QString::number(changed)));
     QVERIFY(where.width() >= 6 && where.height() >= 6);
-    stage.after->setFocus();
-    QCOMPARE(stage.control->grab().toImage(), plain);
+    stage->after->setFocus();
+    QCOMPARE(stage->control->grab().toImage(), plain);
 }
 
 QTEST_MAIN(TestKeyboardPress)

@@ -30,6 +30,23 @@ struct FakeClock
     }
 };
 
+// A test under way, its countdown reading a clock of the test's own.
+struct Running
+{
+    FakeDesktop desktop;
+    FakeClock clock; // outlives the window that reads it
+    TTeste teste;
+
+    [[nodiscard]] bool start()
+    {
+        teste.ContaTempo->setClock(clock.reader());
+        if (!showWindow(teste))
+            return false;
+        startTest(teste);
+        return true;
+    }
+};
+
 QString shown(const TTeste &teste)
 {
     return control<TLMDLabel>(teste, "tempo")->text();
@@ -78,17 +95,14 @@ void TestCatchUp::eachTickIsDueOnTheStartsSchedule()
     QFETCH(qint64, handledAt);
     QFETCH(int, handlingMs);
     QFETCH(int, nextWait);
-    FakeDesktop desktop;
-    TTeste teste;
-    FakeClock clock;
-    teste.ContaTempo->setClock(clock.reader());
-    QVERIFY(showWindow(teste));
-    startTest(teste);
+    Running run;
+    QVERIFY(run.start());
+    TTeste &teste = run.teste;
     QCOMPARE(teste.ContaTempo->armedPeriod(), 1000);
 
     const auto busy = connect(teste.ContaTempo, &TLMDHiTimer::timer, &teste,
-                              [&] { clock.now += handlingMs * ms; });
-    clock.now = handledAt * ms;
+                              [&] { run.clock.now += handlingMs * ms; });
+    run.clock.now = handledAt * ms;
     tick(teste);
     disconnect(busy);
     QCOMPARE(teste.ContaTempo->armedPeriod(), nextWait);
@@ -100,17 +114,14 @@ void TestCatchUp::eachTickIsDueOnTheStartsSchedule()
 // countdown goes on at its usual pace.
 void TestCatchUp::missedTicksAreHandledUntilTheTimeMatches()
 {
-    FakeDesktop desktop;
-    TTeste teste;
-    FakeClock clock;
-    teste.ContaTempo->setClock(clock.reader());
-    QVERIFY(showWindow(teste));
-    startTest(teste);
+    Running run;
+    QVERIFY(run.start());
+    TTeste &teste = run.teste;
 
     QList<QString> captions;
     connect(teste.ContaTempo, &TLMDHiTimer::timer, &teste,
             [&] { captions << shown(teste); });
-    clock.now = 30'500 * ms;
+    run.clock.now = 30'500 * ms;
     tick(teste); // the wake-up that comes after the stall
     // One tick per pass: the rest are still to come.
     QCOMPARE(remaining(teste), 2699);
@@ -130,12 +141,9 @@ void TestCatchUp::missedTicksAreHandledUntilTheTimeMatches()
 // are overdue: no tick starts inside it, they wait until it returns.
 void TestCatchUp::catchUpTicksNeverOverlap()
 {
-    FakeDesktop desktop;
-    TTeste teste;
-    FakeClock clock;
-    teste.ContaTempo->setClock(clock.reader());
-    QVERIFY(showWindow(teste));
-    startTest(teste);
+    Running run;
+    QVERIFY(run.start());
+    TTeste &teste = run.teste;
 
     int depth = 0;
     int deepest = 0;
@@ -148,7 +156,7 @@ void TestCatchUp::catchUpTicksNeverOverlap()
         }
         --depth;
     });
-    clock.now = 10'000 * ms;
+    run.clock.now = 10'000 * ms;
     tick(teste);
     QTRY_COMPARE(remaining(teste), 2690);
     QCOMPARE(deepest, 1);
@@ -156,18 +164,15 @@ void TestCatchUp::catchUpTicksNeverOverlap()
 
 void TestCatchUp::aStopEndsTheCatchUp()
 {
-    FakeDesktop desktop;
-    TTeste teste;
-    FakeClock clock;
-    teste.ContaTempo->setClock(clock.reader());
-    QVERIFY(showWindow(teste));
-    startTest(teste);
+    Running run;
+    QVERIFY(run.start());
+    TTeste &teste = run.teste;
 
     connect(teste.ContaTempo, &TLMDHiTimer::timer, &teste, [&] {
         if (teste.ContaTempo->ticksHandled() == 10)
             teste.ContaTempo->setEnabled(false);
     });
-    clock.now = 60'000 * ms;
+    run.clock.now = 60'000 * ms;
     tick(teste);
     QTRY_VERIFY(!teste.ContaTempo->enabled());
     QTest::qWait(50);
@@ -179,12 +184,9 @@ void TestCatchUp::aStopEndsTheCatchUp()
 // on the next tick, once.
 void TestCatchUp::aStallPastTheEndConcludesOnce()
 {
-    FakeDesktop desktop;
-    TTeste teste;
-    FakeClock clock;
-    teste.ContaTempo->setClock(clock.reader());
-    QVERIFY(showWindow(teste));
-    startTest(teste);
+    Running run;
+    QVERIFY(run.start());
+    TTeste &teste = run.teste;
 
     int resultsSeen = 0;
     QString shownWithTheResults;
@@ -197,12 +199,12 @@ void TestCatchUp::aStallPastTheEndConcludesOnce()
         }
     });
     closeResults.start(10);
-    clock.now = 3'000'000 * ms; // 50 minutes
+    run.clock.now = 3'000'000 * ms; // 50 minutes
     tick(teste);
     QTRY_VERIFY_WITH_TIMEOUT(teste.concluded() && resultsSeen == 1, 20000);
     QCOMPARE(shownWithTheResults, QStringLiteral("0:00"));
     QCOMPARE(teste.ContaTempo->ticksHandled(), 2701);
-    QCOMPARE(desktop.terminateRequests, 1);
+    QCOMPARE(run.desktop.terminateRequests, 1);
     QTest::qWait(50);
     QCOMPARE(resultsSeen, 1);
     QVERIFY(!teste.ContaTempo->isArmed());

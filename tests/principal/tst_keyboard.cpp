@@ -56,6 +56,30 @@ QStringList walk(int steps, bool back = false)
     return seen;
 }
 
+// The window on a desktop of the test's own, shown or already started.
+struct Session
+{
+    FakeDesktop desktop;
+    TTeste teste;
+
+    [[nodiscard]] bool show() { return showWindow(teste); }
+    [[nodiscard]] bool start()
+    {
+        if (!show())
+            return false;
+        UserActions::startTest(teste);
+        return true;
+    }
+};
+
+// Puts the keyboard on "Finalizar o Teste".
+TLMDShapeButton *focusFinish(TTeste &teste)
+{
+    auto *finish = control<TLMDShapeButton>(teste, "finalizateste");
+    finish->setFocus(Qt::TabFocusReason);
+    return finish;
+}
+
 } // namespace
 
 // Both windows with the keyboard alone: where Tab goes, what Space does, and
@@ -82,9 +106,9 @@ void TestKeyboard::initTestCase()
 
 void TestKeyboard::welcomeTabCycle()
 {
-    FakeDesktop desktop;
-    TTeste teste;
-    QVERIFY(showWindow(teste));
+    Session session;
+    QVERIFY(session.show());
+    auto &[desktop, teste] = session;
     QCOMPARE(focusName(), QStringLiteral("nome"));
     const QStringList forward = {"id9",  "id10", "id11", "id12", "id13", "id14",
                                  "id15", "id16", "LMDShapeButton2", "LMDShapeButton1",
@@ -102,9 +126,9 @@ void TestKeyboard::welcomeTabCycle()
 
 void TestKeyboard::startingNeedsAnAgeAlsoByKeyboard()
 {
-    FakeDesktop desktop;
-    TTeste teste;
-    QVERIFY(showWindow(teste));
+    Session session;
+    QVERIFY(session.show());
+    auto &[desktop, teste] = session;
     walk(9); // to "Iniciar Teste"
     QCOMPARE(focusName(), QStringLiteral("LMDShapeButton2"));
     press(Qt::Key_Space);
@@ -128,10 +152,9 @@ void TestKeyboard::startingNeedsAnAgeAlsoByKeyboard()
 
 void TestKeyboard::runningTabVisitsEveryQuestionThenTheButtons()
 {
-    FakeDesktop desktop;
-    TTeste teste;
-    QVERIFY(showWindow(teste));
-    UserActions::startTest(teste);
+    Session session;
+    QVERIFY(session.start());
+    auto &[desktop, teste] = session;
     teste.questionArea()->focusFirstQuestion();
     QCOMPARE(focusName(), QStringLiteral("Questao1"));
     QStringList expected = panelsByTab(teste).mid(1);
@@ -148,10 +171,9 @@ void TestKeyboard::runningTabVisitsEveryQuestionThenTheButtons()
 
 void TestKeyboard::arrowsAnswerAndTheAnswerBecomesTheStop()
 {
-    FakeDesktop desktop;
-    TTeste teste;
-    QVERIFY(showWindow(teste));
-    UserActions::startTest(teste);
+    Session session;
+    QVERIFY(session.start());
+    auto &[desktop, teste] = session;
     teste.questionArea()->focusFirstQuestion();
     QuestionPanel *first = teste.questionArea()->panels().first();
 
@@ -178,12 +200,10 @@ void TestKeyboard::arrowsAnswerAndTheAnswerBecomesTheStop()
 
 void TestKeyboard::enterPressesNoButtonAndCodesStillWork()
 {
-    FakeDesktop desktop;
-    TTeste teste;
-    QVERIFY(showWindow(teste));
-    UserActions::startTest(teste);
-    auto *finish = control<TLMDShapeButton>(teste, "finalizateste");
-    finish->setFocus(Qt::TabFocusReason);
+    Session session;
+    QVERIFY(session.start());
+    auto &[desktop, teste] = session;
+    TLMDShapeButton *finish = focusFinish(teste);
     press(Qt::Key_Return);
     press(Qt::Key_Enter);
     QVERIFY(desktop.messages.isEmpty());
@@ -204,12 +224,10 @@ void TestKeyboard::enterPressesNoButtonAndCodesStillWork()
 
 void TestKeyboard::finishingAndTheResultsByKeyboard()
 {
-    FakeDesktop desktop;
-    TTeste teste;
-    QVERIFY(showWindow(teste));
-    UserActions::startTest(teste);
-    auto *finish = control<TLMDShapeButton>(teste, "finalizateste");
-    finish->setFocus(Qt::TabFocusReason);
+    Session session;
+    QVERIFY(session.start());
+    auto &[desktop, teste] = session;
+    TLMDShapeButton *finish = focusFinish(teste);
 
     desktop.answers = {Desktop::Answer::No};
     press(Qt::Key_Space);

@@ -68,6 +68,25 @@ private:
     std::shared_ptr<SoundSystem> m_system;
 };
 
+enum class Answers { AtOnce, WithAFailure, Never };
+
+// A player on a fake sound system that answers as asked, counting the
+// bells it rings in place of sounds. The system outlives the player.
+struct Rig
+{
+    std::shared_ptr<SoundSystem> system = std::make_shared<SoundSystem>();
+    int bells = 0;
+    std::unique_ptr<SoundPlayer> player;
+
+    explicit Rig(Answers answers)
+    {
+        system->works = answers != Answers::WithAFailure;
+        system->hangs = answers == Answers::Never;
+        player = std::make_unique<SoundPlayer>(std::make_unique<FakeSound>(system),
+                                               [this] { ++bells; });
+    }
+};
+
 bool soundLibraryLoaded()
 {
     QFile maps(QStringLiteral("/proc/self/maps"));
@@ -100,72 +119,60 @@ void TestSounds::initTestCase()
 
 void TestSounds::aSoundPlaysOffTheWindowsThread()
 {
-    auto system = std::make_shared<SoundSystem>();
-    int bells = 0;
-    {
-        SoundPlayer player(std::make_unique<FakeSound>(system), [&] { ++bells; });
-        player.play("dialog-question");
-        QTRY_COMPARE(system->calls.load(), 1);
-        QTest::qWait(SoundPlayer::promptMs + 50);
-    }
-    QVERIFY(!system->calledOnTheWindowsThread);
-    QCOMPARE(bells, 0);
-    QTRY_VERIFY(system->backendGone);
+    Rig rig(Answers::AtOnce);
+    rig.player->play("dialog-question");
+    QTRY_COMPARE(rig.system->calls.load(), 1);
+    QTest::qWait(SoundPlayer::promptMs + 50);
+    rig.player.reset();
+    QVERIFY(!rig.system->calledOnTheWindowsThread);
+    QCOMPARE(rig.bells, 0);
+    QTRY_VERIFY(rig.system->backendGone);
 }
 
 void TestSounds::aFailedSoundRingsTheBell()
 {
-    auto system = std::make_shared<SoundSystem>();
-    system->works = false;
-    int bells = 0;
-    SoundPlayer player(std::make_unique<FakeSound>(system), [&] { ++bells; });
-    player.play("dialog-error");
-    QTRY_COMPARE(bells, 1);
+    Rig rig(Answers::WithAFailure);
+    rig.player->play("dialog-error");
+    QTRY_COMPARE(rig.bells, 1);
     // Once per sound: its time running out later rings nothing more.
     QTest::qWait(SoundPlayer::promptMs + 50);
-    QCOMPARE(bells, 1);
-    player.play("dialog-question");
-    QTRY_COMPARE(bells, 2);
-    QCOMPARE(system->calls.load(), 2);
+    QCOMPARE(rig.bells, 1);
+    rig.player->play("dialog-question");
+    QTRY_COMPARE(rig.bells, 2);
+    QCOMPARE(rig.system->calls.load(), 2);
 }
 
 void TestSounds::aHungSoundSystemHoldsNothingUp()
 {
-    auto system = std::make_shared<SoundSystem>();
-    system->hangs = true;
-    int bells = 0;
-    {
-        SoundPlayer player(std::make_unique<FakeSound>(system), [&] { ++bells; });
-        player.play("dialog-error");
-        QTRY_VERIFY(system->inside);
-        // The sound did not start in time: the bell says it instead.
-        QTRY_COMPARE(bells, 1);
-        // Asked for while the first still hangs: given up in turn, and never
-        // played late.
-        player.play("dialog-question");
-        player.play("dialog-error");
-        QTRY_COMPARE(bells, 3);
-        system->release();
-        QTRY_VERIFY(!system->inside);
-        QTest::qWait(50);
-        QCOMPARE(system->calls.load(), 1);
-        QCOMPARE(bells, 3);
-    }
-    QVERIFY(!system->calledOnTheWindowsThread);
+    Rig rig(Answers::Never);
+    rig.player->play("dialog-error");
+    QTRY_VERIFY(rig.system->inside);
+    // The sound did not start in time: the bell says it instead.
+    QTRY_COMPARE(rig.bells, 1);
+    // Asked for while the first still hangs: given up in turn, and never
+    // played late.
+    rig.player->play("dialog-question");
+    rig.player->play("dialog-error");
+    QTRY_COMPARE(rig.bells, 3);
+    rig.system->release();
+    QTRY_VERIFY(!rig.system->inside);
+    QTest::qWait(50);
+    QCOMPARE(rig.system->calls.load(), 1);
+    QCOMPARE(rig.bells, 3);
+    rig.player.reset();
+    QVERIFY(!rig.system->calledOnTheWindowsThread);
 }
 
 void TestSounds::goingAwayDoesNotWaitForAHungSound()
 {
-    auto system = std::make_shared<SoundSystem>();
-    system->hangs = true;
-    auto player = std::make_unique<SoundPlayer>(std::make_unique<FakeSound>(system), [] {});
-    player->play("dialog-error");
-    QTRY_VERIFY(system->inside);
-    player.reset(); // waits a moment at most, then leaves the thread to finish alone
-    QVERIFY(system->inside);
-    QVERIFY(!system->backendGone);
-    system->release();
-    QTRY_VERIFY(system->backendGone);
+    Rig rig(Answers::Never);
+    rig.player->play("dialog-error");
+    QTRY_VERIFY(rig.system->inside);
+    rig.player.reset(); // waits a moment at most, then leaves the thread to finish alone
+    QVERIFY(rig.system->inside);
+    QVERIFY(!rig.system->backendGone);
+    rig.system->release();
+    QTRY_VERIFY(rig.system->backendGone);
 }
 
 // The error of "Iniciar Teste" without an age, with a sound server that
