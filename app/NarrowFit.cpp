@@ -82,6 +82,15 @@ bool NarrowFit::wrapsWithinHeight(const QWidget *widget, const QFont &font)
     return QFontMetrics(font).boundingRect(room, flags, label->text()).height() <= label->height();
 }
 
+bool NarrowFit::holdsOneLine(const QWidget *widget, const QFont &font)
+{
+    // Read as a property: links and labels both carry their caption as "text".
+    // The bounding box, not the advance: a glyph may overhang its advance.
+    const QString text = widget->property("text").toString();
+    const QRect room = widget->contentsRect();
+    return QFontMetrics(font).boundingRect(room, Qt::TextSingleLine, text).width() <= room.width();
+}
+
 bool NarrowFit::signatureFits(const QWidget *widget, const QFont &font)
 {
     const auto *signature = static_cast<const TLMDLabel *>(widget);

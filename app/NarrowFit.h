@@ -37,6 +37,8 @@ public:
 
     // A word-wrapped label's text stays within its height in `font`.
     static bool wrapsWithinHeight(const QWidget *label, const QFont &font);
+    // A one-line text (a label's or a link's) stays within its width in `font`.
+    static bool holdsOneLine(const QWidget *label, const QFont &font);
 
     // The signature in the corner of both windows: its box is 138 px wide, the
     // text's effect included.

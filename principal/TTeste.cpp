@@ -228,21 +228,13 @@ void TTeste::Concluir(bool instant)
     // A question still open (the time ran out under it) no longer matters.
     Desktop::current().dismissMessages();
 
-    const int age = chosenAge();
-    const int iq = Scoring::iqValue(Scoring::rawScore(countCorrectAnswers(), age));
+    // With no age chosen (only possible through the instant finish) the age stays blank.
+    const Scoring::Result result = Scoring::score(countCorrectAnswers(), chosenAge(), instant);
 
     // The results window goes away on every way out; only a normal close ends the run.
     auto results = std::make_unique<TResultados>(this);
     results->setName(ui->nome->text());
-    results->setIqText(Scoring::iqText(iq));
-    // With no age chosen (only possible through the instant finish) the age stays blank.
-    results->setAgeText(age ? Scoring::ageText(age) : QString());
-    if (const auto top = Scoring::highlightRowTop(iq))
-        results->setHighlightTop(*top);
-    if (instant) {
-        results->setHighlightTop(Scoring::instantRowTop);
-        results->setIqText(Scoring::instantIqText);
-    }
+    results->setResult(result);
     results->exec();
     results.reset();
     Desktop::current().requestTerminate();

@@ -1,7 +1,6 @@
 #include "resulta/Scoring.h"
 
 #include <array>
-#include <utility>
 
 namespace Scoring {
 
@@ -27,30 +26,50 @@ int iqValue(int rawScore)
     case 43: return 150;
     case 44: return 155;
     case 45: return 160;
-    default: return 161;
+    default: return aboveTheTable;
     }
 }
 
 QString iqText(int iqValue)
 {
-    return iqValue == 161 ? QStringLiteral("160+") : QString::number(iqValue);
+    return iqValue == aboveTheTable ? QStringLiteral("160+") : QString::number(iqValue);
 }
 
-std::optional<int> highlightRowTop(int iqValue)
+namespace {
+
+// Upper bound of each band, lowest band first.
+constexpr std::array<int, bandCount> bandUpTo = {70, 80, 90, 110, 120, 130, 200};
+
+} // namespace
+
+std::optional<Band> bandOf(int iqValue)
 {
-    // Upper bound of each band and the top of its row in the results window.
-    static constexpr std::array<std::pair<int, int>, 7> bands = {{
-        {70, 56}, {80, 72}, {90, 88}, {110, 104}, {120, 120}, {130, 136}, {200, 152},
-    }};
-    for (const auto &[upTo, top] : bands)
-        if (iqValue <= upTo)
-            return top;
+    for (std::size_t band = 0; band < bandUpTo.size(); ++band)
+        if (iqValue <= bandUpTo[band])
+            return Band(band);
     return std::nullopt;
+}
+
+bool carriedAway(int iqValue)
+{
+    constexpr int remarkUpTo = 211;
+    return iqValue > bandUpTo.back() && iqValue <= remarkUpTo;
 }
 
 QString ageText(int age)
 {
+    if (age == 0)
+        return {};
     return age == 16 ? QStringLiteral("16 ou mais") : QString::number(age);
+}
+
+Result score(int correctAnswers, int age, bool instant)
+{
+    if (instant)
+        return {correctAnswers, age, instantValue, Band::MuitoSuperior, true};
+    // Scoring never goes past 161, well inside the classification.
+    const int iq = iqValue(rawScore(correctAnswers, age));
+    return {correctAnswers, age, iq, *bandOf(iq), false};
 }
 
 } // namespace Scoring

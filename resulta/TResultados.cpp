@@ -6,9 +6,8 @@
 #include "app/PixelFonts.h"
 #include "frame/BorderlessFrame.h"
 #include "frame/KeyPreview.h"
-#include "resulta/Scoring.h"
-
-#include <array>
+#include "resulta/ClassificationTable.h"
+#include "resulta/ResultsAccessibility.h"
 
 TResultados::TResultados(QWidget *owner) : QDialog(owner), ui(std::make_unique<Ui::TResultados>())
 {
@@ -19,18 +18,24 @@ TResultados::TResultados(QWidget *owner) : QDialog(owner), ui(std::make_unique<U
     new BorderlessFrame(this, ui->titulo, ui->Panelfechar);
     new KeyPreview(this, [this](QChar &key) { FormKeyPress(key); });
     NarrowFit::fitSignature(ui->LMDLabelFill1);
-    // The links' boxes are tight around their captions; where the installed
-    // font runs wider, a box grows to the right rather than cut its caption.
-    for (TRUrllabel *link : findChildren<TRUrllabel *>()) {
-        const int needed = link->sizeHint().width();
-        if (needed > link->width())
-            link->resize(needed, link->height());
-    }
+    NarrowFit::apply({ui->RUrllabel1, ui->RUrllabel2, ui->RUrllabel3, ui->RUrllabel4},
+                     NarrowFit::holdsOneLine);
     setFixedSize(size());
+    installResultsAccessibility();
+    ui->classificacao->setRows({{{ui->Label5, ui->Label8},
+                                 {ui->Label9, ui->Label10},
+                                 {ui->Label11, ui->Label12},
+                                 {ui->Label13, ui->Label14},
+                                 {ui->Label15, ui->Label16},
+                                 {ui->Label17, ui->Label18},
+                                 {ui->Label19, ui->Label20}}},
+                               ui->Shape2, ui->Label6, ui->Label7);
+    // Until a result is filled in, the bar stands on "Normal" and the value reads 0.
+    setBand(Scoring::Band::Normal);
+    setIqValue(0);
     connect(ui->LMDShapeButton1, &TLMDShapeButton::clicked, this,
             &TResultados::LMDShapeButton1Click);
     connect(ui->Sairbt, &TLMDSpeedButton::clicked, this, &TResultados::LMDShapeButton1Click);
-    describeHighlight();
     // The window itself has the keyboard when it opens, so that a stray Space
     // closes nothing; Tab then walks "Sair", the links and the close button.
     setFocus();
@@ -83,36 +88,60 @@ void TResultados::setName(const QString &name)
     }
     ui->Nome->setToolTip(shown == whole ? QString() : whole);
     ui->Nome->setAccessibleName(QStringLiteral("Nome: ") + whole);
+    m_name = whole;
+    describeResult();
 }
 
 void TResultados::setAgeText(const QString &age)
 {
     ui->Iddade->setText(age);
     ui->Iddade->setAccessibleName(QStringLiteral("Idade: ") + age);
+    m_age = age;
+    describeResult();
 }
 
-void TResultados::setIqText(const QString &iq)
+void TResultados::setResult(const Scoring::Result &result)
 {
-    ui->qiresult->setText(iq);
-    ui->qiresult->setAccessibleName(QStringLiteral("Seu Q.I.: ") + iq);
+    setAgeText(Scoring::ageText(result.age));
+    setIqValue(result.iq);
+    setBand(result.band);
 }
 
-void TResultados::setHighlightTop(int top)
+void TResultados::setIqValue(int value)
 {
-    ui->Shape2->move(ui->Shape2->x(), top);
-    describeHighlight();
+    m_iq = value;
+    const QString text = Scoring::iqText(value);
+    ui->qiresult->setText(text);
+    ui->qiresult->setAccessibleName(QStringLiteral("Seu Q.I.: ") + text);
+    describeResult();
 }
 
-void TResultados::describeHighlight()
+void TResultados::setBand(Scoring::Band band)
 {
-    const std::array rows = {ui->Label5,  ui->Label9,  ui->Label11, ui->Label13,
-                             ui->Label15, ui->Label17, ui->Label19};
-    QString band;
-    for (const TLabel *row : rows)
-        if (row->y() == ui->Shape2->y())
-            band = row->text();
-    ui->Shape2->setAccessibleName(band.isEmpty() ? QString()
-                                                 : QStringLiteral("Classificação: ") + band);
+    ui->classificacao->select(band);
+    describeResult();
+}
+
+Scoring::Band TResultados::band() const
+{
+    return ui->classificacao->selected();
+}
+
+void TResultados::describeResult()
+{
+    // In reading order, each part in the window's own words; a blank one is left out.
+    const std::pair<QString, QString> parts[] = {
+        {ui->Label1->text(), m_name},
+        {ui->Label2->text(), m_age},
+        {ui->Label3->text(), ui->qiresult->text()},
+        {ui->classificacao->bandCaption() + QLatin1Char(':'),
+         ui->classificacao->row(band()).band->text()},
+    };
+    QStringList sentence;
+    for (const auto &[caption, value] : parts)
+        if (!value.isEmpty())
+            sentence.append(caption + QLatin1Char(' ') + value + QLatin1Char('.'));
+    setAccessibleDescription(sentence.join(QLatin1Char(' ')));
 }
 
 QString TResultados::iqText() const
@@ -140,13 +169,12 @@ void TResultados::FormKeyPress(QChar &key)
 
 void TResultados::addTenPoints()
 {
-    if (ui->qiresult->text() == QLatin1String("160+"))
+    if (m_iq == Scoring::aboveTheTable)
         return;
-    setIqText(QString::number(ui->qiresult->text().toInt() + 10));
-    const int value = ui->qiresult->text().toInt();
-    if (const auto top = Scoring::highlightRowTop(value))
-        setHighlightTop(*top);
-    else if (value <= 211)
+    setIqValue(m_iq + 10);
+    if (const auto band = Scoring::bandOf(m_iq))
+        setBand(*band);
+    else if (Scoring::carriedAway(m_iq))
         Desktop::current().showMessage(Desktop::Box::Information, QStringLiteral("Informação"),
                                        QStringLiteral("po, se empolgou!?"));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "frame/TypedCode.h"
+#include "resulta/Scoring.h"
 
 #include <QDialog>
 
@@ -23,11 +24,16 @@ public:
     // The name is shown as typed: markup in it is text, never formatting.
     void setName(const QString &name);
     void setAgeText(const QString &age);
-    void setIqText(const QString &iq);
-    // Moves the highlight bar to a classification row top.
-    void setHighlightTop(int top);
+    // The age, the IQ value and the band of a finished test.
+    void setResult(const Scoring::Result &result);
+    void setIqValue(int value);
+    // Moves the highlight bar beneath the band's row.
+    void setBand(Scoring::Band band);
 
+    int iqValue() const { return m_iq; }
     QString iqText() const;
+    Scoring::Band band() const;
+    // Where the bar stands, in the window.
     int highlightTop() const;
 
     // "Sair" and the close button: closes the window, which ends its modal
@@ -42,9 +48,13 @@ public:
 
 private:
     void addTenPoints();
-    // Screen readers learn the highlighted row from the bar's name.
-    void describeHighlight();
+    // Screen readers hear the result first, in one sentence.
+    void describeResult();
 
     std::unique_ptr<Ui::TResultados> ui;
     TypedCode m_typed;
+    // As filled in: the labels may show the name cut short, or a placeholder.
+    QString m_name;
+    QString m_age;
+    int m_iq = 0;
 };

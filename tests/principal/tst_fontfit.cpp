@@ -30,6 +30,8 @@ private slots:
     void textsFitTheirBoxes();
     void textsFitWithAnotherFontSet_data();
     void textsFitWithAnotherFontSet();
+    void resultLinksStayApart_data();
+    void resultLinksStayApart();
 
 private:
     // Builds the window a group belongs to and returns the group's widgets.
@@ -40,18 +42,34 @@ private:
 
 namespace {
 
-// Verdana is what the narrowed texts ask for; the rows put another face in
-// the place of its usual stand-in.
-void standInForVerdana(const QString &family)
+// Verdana and MS Sans Serif are what the narrowed texts ask for; the rows
+// put another face in the place of their usual stand-ins.
+void standIn(const QString &family)
 {
-    QFont::removeSubstitutions(QStringLiteral("Verdana"));
-    QFont::insertSubstitution(QStringLiteral("Verdana"), family);
+    for (const QString &asked : {QStringLiteral("Verdana"), QStringLiteral("MS Sans Serif")}) {
+        QFont::removeSubstitutions(asked);
+        QFont::insertSubstitution(asked, family);
+    }
 }
 
 NarrowFit::Test testFor(const QString &which)
 {
-    return which == QLatin1String("welcome") ? NarrowFit::Test(NarrowFit::wrapsWithinHeight)
-                                             : NarrowFit::Test(NarrowFit::signatureFits);
+    if (which == QLatin1String("welcome"))
+        return NarrowFit::wrapsWithinHeight;
+    if (which == QLatin1String("results links"))
+        return NarrowFit::holdsOneLine;
+    return NarrowFit::signatureFits;
+}
+
+// Where a link's caption is drawn, in its window: the left-aligned text's
+// bounding box, which may run past the link's own box.
+QRect drawnText(const QWidget *link)
+{
+    const QRect room = link->contentsRect();
+    const QRect text = QFontMetrics(link->font())
+                           .boundingRect(room, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                                         link->property("text").toString());
+    return text.translated(link->mapTo(link->window(), QPoint(0, 0)));
 }
 
 int stretchOf(const QWidget *widget)
@@ -71,6 +89,7 @@ void TestFontFit::cleanup()
 {
     m_window.reset();
     QFont::removeSubstitutions(QStringLiteral("Verdana"));
+    QFont::removeSubstitutions(QStringLiteral("MS Sans Serif"));
     Fonts::install();
 }
 
@@ -79,6 +98,13 @@ QList<QWidget *> TestFontFit::group(const QString &which)
     if (which == QLatin1String("results signature")) {
         m_window = std::make_unique<TResultados>(nullptr);
         return {m_window->findChild<QWidget *>(QStringLiteral("LMDLabelFill1"))};
+    }
+    if (which == QLatin1String("results links")) {
+        m_window = std::make_unique<TResultados>(nullptr);
+        QList<QWidget *> links;
+        for (const char *name : {"RUrllabel1", "RUrllabel2", "RUrllabel3", "RUrllabel4"})
+            links.append(m_window->findChild<QWidget *>(QString::fromLatin1(name)));
+        return links;
     }
     m_window = std::make_unique<TTeste>();
     if (which == QLatin1String("welcome"))
@@ -93,6 +119,7 @@ void TestFontFit::storedStretchSuitsTheProgramsFonts_data()
     QTest::newRow("welcome paragraphs") << "welcome";
     QTest::newRow("test window signature") << "test signature";
     QTest::newRow("results window signature") << "results signature";
+    QTest::newRow("results window links") << "results links";
 }
 
 void TestFontFit::storedStretchSuitsTheProgramsFonts()
@@ -136,6 +163,7 @@ void TestFontFit::textsFitWithAnotherFontSet_data()
         QTest::addRow("welcome, %s", family) << "welcome" << family;
         QTest::addRow("test signature, %s", family) << "test signature" << family;
         QTest::addRow("results signature, %s", family) << "results signature" << family;
+        QTest::addRow("results links, %s", family) << "results links" << family;
     }
 }
 
@@ -143,7 +171,7 @@ void TestFontFit::textsFitWithAnotherFontSet()
 {
     QFETCH(QString, which);
     QFETCH(QString, family);
-    standInForVerdana(family);
+    standIn(family);
     FakeDesktop desktop;
     const QList<QWidget *> widgets = group(which);
     QVERIFY(!widgets.contains(nullptr));
@@ -154,6 +182,37 @@ void TestFontFit::textsFitWithAnotherFontSet()
     }
     // The least narrowing: one step wider would not fit.
     QVERIFY(NarrowFit::isLeast(widgets, fits, stretchOf(widgets.first())));
+}
+
+void TestFontFit::resultLinksStayApart_data()
+{
+    QTest::addColumn<QString>("family");
+    for (const char *family : {"Liberation Sans", "DejaVu Sans", "DejaVu Serif",
+                               "Liberation Serif", "DejaVu Sans Mono"})
+        QTest::newRow(family) << family;
+}
+
+void TestFontFit::resultLinksStayApart()
+{
+    QFETCH(QString, family);
+    standIn(family);
+    FakeDesktop desktop;
+    const QList<QWidget *> links = group(QStringLiteral("results links"));
+    QVERIFY(!links.contains(nullptr));
+    const QRect window = m_window->rect();
+    for (const QWidget *link : links) {
+        QCOMPARE(QFontInfo(link->font()).family(), family);
+        const QRect text = drawnText(link);
+        QVERIFY2(window.contains(text), qPrintable(link->objectName()));
+        // Clicks land on the link's box: the caption stays inside it.
+        QVERIFY2(link->geometry().contains(text), qPrintable(link->objectName()));
+        QVERIFY2(window.contains(link->geometry()), qPrintable(link->objectName()));
+        for (const QWidget *other : links)
+            if (other != link)
+                QVERIFY2(!text.intersects(drawnText(other))
+                             && !link->geometry().intersects(other->geometry()),
+                         qPrintable(link->objectName() + QLatin1Char('/') + other->objectName()));
+    }
 }
 
 QTEST_MAIN(TestFontFit)

@@ -218,7 +218,7 @@ void TestTypedCodes::randomTypingActsOnlyOnExactCodes()
 
     // The results window on top of it, with its own buffer.
     TResultados results(m_teste);
-    results.setIqText(QStringLiteral("100"));
+    results.setIqValue(100);
     results.show();
     QApplication::setActiveWindow(&results);
     QVERIFY(QTest::qWaitForWindowActive(&results));

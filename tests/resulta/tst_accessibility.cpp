@@ -25,15 +25,18 @@ private slots:
     void cleanup();
     void filledWindow_data();
     void filledWindow();
-    void highlightNamesTheBand_data();
-    void highlightNamesTheBand();
+    void resultIsHeardFirst_data();
+    void resultIsHeardFirst();
+    void rowsAreReadOneByOne_data();
+    void rowsAreReadOneByOne();
     void plusTenRenamesValueAndBand();
     void linksPressLikeAClick_data();
     void linksPressLikeAClick();
     void decorationIsLeftOut();
 
 private:
-    QStringList bandNames() const;
+    QAccessibleInterface *classification() const;
+    QStringList selectedRows() const;
 
     std::unique_ptr<FakeDesktop> m_desktop;
     std::unique_ptr<TResultados> m_window;
@@ -50,9 +53,7 @@ void TestResultsAccessibility::init()
     m_desktop = std::make_unique<FakeDesktop>();
     m_window = std::make_unique<TResultados>(nullptr);
     m_window->setName(QStringLiteral("Ana <b>Souza</b>"));
-    m_window->setAgeText(Scoring::ageText(16));
-    m_window->setIqText(QStringLiteral("104"));
-    m_window->setHighlightTop(*Scoring::highlightRowTop(104));
+    m_window->setResult(Scoring::score(34, 16, false)); // 104, "Normal"
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
 }
@@ -63,12 +64,17 @@ void TestResultsAccessibility::cleanup()
     m_desktop.reset();
 }
 
-// Names of the shown items that tell the classification.
-QStringList TestResultsAccessibility::bandNames() const
+QAccessibleInterface *TestResultsAccessibility::classification() const
+{
+    return AccessibleTree::find(m_window.get(), QAccessible::List, QStringLiteral("Classificação"));
+}
+
+// Names of the shown items marked selected, anywhere in the window.
+QStringList TestResultsAccessibility::selectedRows() const
 {
     QStringList names;
     for (QAccessibleInterface *item : AccessibleTree::shownBelow(m_window.get()))
-        if (item->text(QAccessible::Name).startsWith(QStringLiteral("Classificação: ")))
+        if (item->state().selected)
             names.append(item->text(QAccessible::Name));
     return names;
 }
@@ -81,8 +87,8 @@ void TestResultsAccessibility::filledWindow_data()
     QTest::newRow("name, as typed") << QAccessible::StaticText << "Nome: Ana <b>Souza</b>";
     QTest::newRow("age") << QAccessible::StaticText << "Idade: 16 ou mais";
     QTest::newRow("IQ") << QAccessible::StaticText << "Seu Q.I.: 104";
-    QTest::newRow("band") << QAccessible::Graphic << "Classificação: Normal";
-    QTest::newRow("band row") << QAccessible::StaticText << "Normal";
+    QTest::newRow("classification") << QAccessible::List << "Classificação";
+    QTest::newRow("band row") << QAccessible::ListItem << "Normal";
     QTest::newRow("exit") << QAccessible::Button << "Sair";
     QTest::newRow("close button") << QAccessible::Button << "Fechar";
     QTest::newRow("signature") << QAccessible::StaticText << "Moxel";
@@ -97,35 +103,106 @@ void TestResultsAccessibility::filledWindow()
     QVERIFY2(AccessibleTree::find(m_window.get(), role, name), qPrintable(name));
 }
 
-void TestResultsAccessibility::highlightNamesTheBand_data()
+void TestResultsAccessibility::resultIsHeardFirst_data()
 {
-    QTest::addColumn<int>("iq");
-    QTest::addColumn<QString>("band");
-    QTest::newRow("70") << 70 << "Muito Inferior";
-    QTest::newRow("71") << 71 << "Inferior";
-    QTest::newRow("90") << 90 << "Normal Inferior";
-    QTest::newRow("91") << 91 << "Normal";
-    QTest::newRow("111") << 111 << "Normal Superior";
-    QTest::newRow("130") << 130 << "Superior";
-    QTest::newRow("200") << 200 << "Muito Superior";
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("correct");
+    QTest::addColumn<int>("age");
+    QTest::addColumn<bool>("instant");
+    QTest::addColumn<QString>("heard");
+    QTest::newRow("usual") << "Ana" << 25 << 12 << false
+                           << "Nome: Ana. Idade: 12. Seu Q.I.: 104. Classificação: Normal.";
+    QTest::newRow("oldest group, lowest value")
+        << "Zé" << 0 << 16 << false
+        << "Nome: Zé. Idade: 16 ou mais. Seu Q.I.: 36. Classificação: Muito Inferior.";
+    QTest::newRow("above the table") << "Bia" << 60 << 9 << false
+                                     << "Nome: Bia. Idade: 9. Seu Q.I.: 160+. "
+                                        "Classificação: Muito Superior.";
+    QTest::newRow("instant, no name, no age")
+        << "" << 0 << 0 << true << "Seu Q.I.: 248. Classificação: Muito Superior.";
+    QTest::newRow("a long name is heard whole")
+        << "Maria Aparecida dos Santos Oliveira de Albuquerque" << 20 << 10 << false
+        << "Nome: Maria Aparecida dos Santos Oliveira de Albuquerque. Idade: 10. "
+           "Seu Q.I.: 100. Classificação: Normal.";
 }
 
-void TestResultsAccessibility::highlightNamesTheBand()
+void TestResultsAccessibility::resultIsHeardFirst()
+{
+    QFETCH(QString, name);
+    QFETCH(int, correct);
+    QFETCH(int, age);
+    QFETCH(bool, instant);
+    QFETCH(QString, heard);
+    m_window->setName(name);
+    m_window->setResult(Scoring::score(correct, age, instant));
+    // The window has the keyboard when it opens, so its own name and
+    // description are the first thing a reader says.
+    QAccessibleInterface *window = QAccessible::queryAccessibleInterface(m_window.get());
+    QCOMPARE(window->role(), QAccessible::Dialog);
+    QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Resultados"));
+    QCOMPARE(window->text(QAccessible::Description), heard);
+}
+
+void TestResultsAccessibility::rowsAreReadOneByOne_data()
+{
+    QTest::addColumn<int>("iq");
+    QTest::addColumn<int>("row");
+    QTest::newRow("70") << 70 << 0;
+    QTest::newRow("71") << 71 << 1;
+    QTest::newRow("90") << 90 << 2;
+    QTest::newRow("91") << 91 << 3;
+    QTest::newRow("111") << 111 << 4;
+    QTest::newRow("130") << 130 << 5;
+    QTest::newRow("200") << 200 << 6;
+}
+
+void TestResultsAccessibility::rowsAreReadOneByOne()
 {
     QFETCH(int, iq);
-    QFETCH(QString, band);
-    m_window->setHighlightTop(*Scoring::highlightRowTop(iq));
-    QCOMPARE(bandNames(), QStringList{QStringLiteral("Classificação: ") + band});
+    QFETCH(int, row);
+    m_window->setBand(*Scoring::bandOf(iq));
+    QAccessibleInterface *list = classification();
+    QVERIFY(list);
+    const QStringList bands = {"Muito Inferior", "Inferior", "Normal Inferior", "Normal",
+                               "Normal Superior", "Superior", "Muito Superior"};
+    const QStringList ranges = {"< 71", "71-80", "81-90", "91-110", "111-120", "121-130", "> 130"};
+    QCOMPARE(list->childCount(), 7);
+    for (int i = 0; i < list->childCount(); ++i) {
+        QAccessibleInterface *item = list->child(i);
+        QVERIFY(item && item->isValid());
+        QCOMPARE(item->role(), QAccessible::ListItem);
+        QCOMPARE(item->text(QAccessible::Name), bands.at(i));
+        QCOMPARE(item->text(QAccessible::Description), QStringLiteral("Faixa de Q.I.: ") + ranges.at(i));
+        QCOMPARE(item->parent(), list);
+        QCOMPARE(list->indexOfChild(item), i);
+        QVERIFY(item->state().selectable);
+        QCOMPARE(bool(item->state().selected), i == row);
+        // A reader's pointer over the row finds the row.
+        QVERIFY(!item->rect().isEmpty());
+        QCOMPARE(list->childAt(item->rect().center().x(), item->rect().center().y()), item);
+    }
+    // The row's labels and the bar are not read a second time beside the list.
+    QCOMPARE(selectedRows(), QStringList{bands.at(row)});
+    for (QAccessibleInterface *item : AccessibleTree::shownBelow(m_window.get())) {
+        if (item != list && item->object())
+            QVERIFY2(!bands.contains(item->text(QAccessible::Name))
+                         && !ranges.contains(item->text(QAccessible::Name))
+                         && !item->text(QAccessible::Name).startsWith(QStringLiteral("Classifica")),
+                     qPrintable(item->text(QAccessible::Name)));
+    }
 }
 
 void TestResultsAccessibility::plusTenRenamesValueAndBand()
 {
-    m_window->setIqText(QStringLiteral("110"));
+    m_window->setIqValue(110);
     for (QChar key : QStringLiteral("maisdezpontos\r"))
         m_window->FormKeyPress(key);
     QVERIFY(AccessibleTree::find(m_window.get(), QAccessible::StaticText,
                                  QStringLiteral("Seu Q.I.: 120")));
-    QCOMPARE(bandNames(), QStringList{QStringLiteral("Classificação: Normal Superior")});
+    QCOMPARE(selectedRows(), QStringList{QStringLiteral("Normal Superior")});
+    QVERIFY(QAccessible::queryAccessibleInterface(m_window.get())
+                ->text(QAccessible::Description)
+                .endsWith(QStringLiteral("Seu Q.I.: 120. Classificação: Normal Superior.")));
 }
 
 void TestResultsAccessibility::linksPressLikeAClick_data()

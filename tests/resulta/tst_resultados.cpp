@@ -20,6 +20,9 @@
 
 #include <functional>
 
+using Scoring::Band;
+Q_DECLARE_METATYPE(Scoring::Band)
+
 namespace {
 
 const QColor barColour(143, 165, 184);
@@ -64,26 +67,28 @@ void classificationRows()
         const char *right;
         const char *band;
         const char *range;
-        int iq;
+        Band value;
+        int top;
     };
     static const Row rows[] = {
-        {"Label5", "Label8", "Muito Inferior", "< 71", 70},
-        {"Label9", "Label10", "Inferior", "71-80", 71},
-        {"Label11", "Label12", "Normal Inferior", "81-90", 90},
-        {"Label13", "Label14", "Normal", "91-110", 104},
-        {"Label15", "Label16", "Normal Superior", "111-120", 111},
-        {"Label17", "Label18", "Superior", "121-130", 130},
-        {"Label19", "Label20", "Muito Superior", "> 130", 200},
+        {"Label5", "Label8", "Muito Inferior", "< 71", Band::MuitoInferior, 56},
+        {"Label9", "Label10", "Inferior", "71-80", Band::Inferior, 72},
+        {"Label11", "Label12", "Normal Inferior", "81-90", Band::NormalInferior, 88},
+        {"Label13", "Label14", "Normal", "91-110", Band::Normal, 104},
+        {"Label15", "Label16", "Normal Superior", "111-120", Band::NormalSuperior, 120},
+        {"Label17", "Label18", "Superior", "121-130", Band::Superior, 136},
+        {"Label19", "Label20", "Muito Superior", "> 130", Band::MuitoSuperior, 152},
     };
     QTest::addColumn<QString>("left");
     QTest::addColumn<QString>("right");
     QTest::addColumn<QString>("band");
     QTest::addColumn<QString>("range");
-    QTest::addColumn<int>("iq");
+    QTest::addColumn<Band>("value");
+    QTest::addColumn<int>("top");
     for (const Row &row : rows)
         QTest::newRow(row.band) << QString::fromUtf8(row.left) << QString::fromUtf8(row.right)
                                 << QString::fromUtf8(row.band) << QString::fromUtf8(row.range)
-                                << row.iq;
+                                << row.value << row.top;
 }
 
 } // namespace
@@ -99,6 +104,8 @@ private slots:
     void longNameStaysOnOneLine();
     void rowTopsMatchTheTable_data() { classificationRows(); }
     void rowTopsMatchTheTable();
+    void barFollowsItsRow_data() { classificationRows(); }
+    void barFollowsItsRow();
     void barShowsThroughRowText_data() { classificationRows(); }
     void barShowsThroughRowText();
     void valueIsCentredInItsFrame_data();
@@ -138,8 +145,8 @@ void TestResultados::fillInShowsTheValues()
     TResultados results(nullptr);
     results.setName(QStringLiteral("Maria"));
     results.setAgeText(QStringLiteral("16 ou mais"));
-    results.setIqText(QStringLiteral("160+"));
-    results.setHighlightTop(152);
+    results.setIqValue(Scoring::aboveTheTable);
+    results.setBand(Band::MuitoSuperior);
     QCOMPARE(control<TLabel>(results, "Nome")->text(), QStringLiteral("Maria"));
     QCOMPARE(control<TLabel>(results, "Iddade")->text(), QStringLiteral("16 ou mais"));
     QCOMPARE(control<TLabel>(results, "qiresult")->text(), QStringLiteral("160+"));
@@ -179,32 +186,47 @@ void TestResultados::rowTopsMatchTheTable()
     QFETCH(QString, right);
     QFETCH(QString, band);
     QFETCH(QString, range);
-    QFETCH(int, iq);
+    QFETCH(Band, value);
+    QFETCH(int, top);
     TResultados results(nullptr);
     const auto *leftLabel = results.findChild<TLabel *>(left);
     const auto *rightLabel = results.findChild<TLabel *>(right);
     QVERIFY(leftLabel && rightLabel);
     QCOMPARE(leftLabel->text(), band);
     QCOMPARE(rightLabel->text(), range);
+    QCOMPARE(leftLabel->y(), top);
     QCOMPARE(rightLabel->y(), leftLabel->y());
 
-    const auto top = Scoring::highlightRowTop(iq);
-    QVERIFY(top);
-    results.setHighlightTop(*top);
+    results.setBand(value);
+    QCOMPARE(results.band(), value);
     const QRect bar = control<TShape>(results, "Shape2")->geometry();
     QCOMPARE(bar.top(), leftLabel->y());
+    QCOMPARE(results.highlightTop(), bar.top());
     QVERIFY(bar.bottom() >= leftLabel->geometry().bottom());
     QVERIFY(bar.left() <= leftLabel->x() && bar.right() >= leftLabel->geometry().right());
     QVERIFY(bar.left() <= rightLabel->x());
+}
+
+void TestResultados::barFollowsItsRow()
+{
+    QFETCH(QString, left);
+    QFETCH(Band, value);
+    // Wherever the form puts a row, the bar finds it there.
+    TResultados results(nullptr);
+    auto *row = results.findChild<TLabel *>(left);
+    QVERIFY(row);
+    row->move(row->x(), row->y() + 2);
+    results.setBand(value);
+    QCOMPARE(control<TShape>(results, "Shape2")->y(), row->y());
 }
 
 void TestResultados::barShowsThroughRowText()
 {
     QFETCH(QString, left);
     QFETCH(QString, right);
-    QFETCH(int, iq);
+    QFETCH(Band, value);
     TResultados results(nullptr);
-    results.setHighlightTop(*Scoring::highlightRowTop(iq));
+    results.setBand(value);
     const QImage image = shot(results);
     const auto isBar = [](QRgb pixel) { return QColor(pixel) == barColour; };
     const auto isBlack = [](QRgb pixel) { return qGray(pixel) < 40; };
@@ -225,18 +247,18 @@ void TestResultados::barShowsThroughRowText()
 
 void TestResultados::valueIsCentredInItsFrame_data()
 {
-    QTest::addColumn<QString>("iq");
-    QTest::newRow("above 160") << "160+";
-    QTest::newRow("instant finish") << "248";
-    QTest::newRow("lowest") << "36";
-    QTest::newRow("not filled") << "0";
+    QTest::addColumn<int>("iq");
+    QTest::newRow("above 160") << Scoring::aboveTheTable;
+    QTest::newRow("instant finish") << Scoring::instantValue;
+    QTest::newRow("lowest") << 36;
+    QTest::newRow("not filled") << 0;
 }
 
 void TestResultados::valueIsCentredInItsFrame()
 {
-    QFETCH(QString, iq);
+    QFETCH(int, iq);
     TResultados results(nullptr);
-    results.setIqText(iq);
+    results.setIqValue(iq);
     const QRect area = control<TLabel>(results, "qiresult")->geometry();
     const QImage image = shot(results);
     const QRect ink = inkBox(image, area);
@@ -293,16 +315,16 @@ void TestResultados::nameIsShownLiterally()
 
 void TestResultados::fixedLabelsHoldTheirTexts_data()
 {
-    QTest::addColumn<QString>("iq");
-    QTest::newRow("as laid out") << "0";
-    QTest::newRow("widest value") << "160+";
+    QTest::addColumn<int>("iq");
+    QTest::newRow("as laid out") << 0;
+    QTest::newRow("widest value") << Scoring::aboveTheTable;
 }
 
 void TestResultados::fixedLabelsHoldTheirTexts()
 {
-    QFETCH(QString, iq);
+    QFETCH(int, iq);
     TResultados results(nullptr);
-    results.setIqText(iq);
+    results.setIqValue(iq);
     const QList<QLabel *> labels = results.findChildren<QLabel *>();
     int checked = 0;
     for (const QLabel *label : labels) {

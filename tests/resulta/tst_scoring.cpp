@@ -2,6 +2,9 @@
 
 #include <QTest>
 
+using Scoring::Band;
+Q_DECLARE_METATYPE(Scoring::Band)
+
 class TestScoring : public QObject
 {
     Q_OBJECT
@@ -13,6 +16,8 @@ private slots:
     void iqAndBand();
     void bandBoundsAboveTheTable_data();
     void bandBoundsAboveTheTable();
+    void finishedTest_data();
+    void finishedTest();
     void ageText();
 };
 
@@ -37,57 +42,96 @@ void TestScoring::iqAndBand_data()
 {
     QTest::addColumn<int>("raw");
     QTest::addColumn<QString>("shown");
-    QTest::addColumn<int>("rowTop");
-    QTest::newRow("nothing right, 16 ou mais") << -12 << "36" << 56;
-    QTest::newRow("nothing right, age 10") << 0 << "60" << 56;
-    QTest::newRow("5") << 5 << "70" << 56;
-    QTest::newRow("6") << 6 << "72" << 72;
-    QTest::newRow("10") << 10 << "80" << 72;
-    QTest::newRow("11") << 11 << "82" << 88;
-    QTest::newRow("15") << 15 << "90" << 88;
-    QTest::newRow("16") << 16 << "92" << 104;
-    QTest::newRow("25") << 25 << "110" << 104;
-    QTest::newRow("26") << 26 << "112" << 120;
-    QTest::newRow("30") << 30 << "120" << 120;
-    QTest::newRow("31") << 31 << "122" << 136;
-    QTest::newRow("35") << 35 << "130" << 136;
-    QTest::newRow("36") << 36 << "132" << 152;
-    QTest::newRow("41") << 41 << "142" << 152;
-    QTest::newRow("42") << 42 << "146" << 152;
-    QTest::newRow("43") << 43 << "150" << 152;
-    QTest::newRow("44") << 44 << "155" << 152;
-    QTest::newRow("45") << 45 << "160" << 152;
-    QTest::newRow("46") << 46 << "160+" << 152;
-    QTest::newRow("all right at age 9") << 61 << "160+" << 152;
+    QTest::addColumn<Band>("band");
+    QTest::newRow("nothing right, 16 ou mais") << -12 << "36" << Band::MuitoInferior;
+    QTest::newRow("nothing right, age 10") << 0 << "60" << Band::MuitoInferior;
+    QTest::newRow("5") << 5 << "70" << Band::MuitoInferior;
+    QTest::newRow("6") << 6 << "72" << Band::Inferior;
+    QTest::newRow("10") << 10 << "80" << Band::Inferior;
+    QTest::newRow("11") << 11 << "82" << Band::NormalInferior;
+    QTest::newRow("15") << 15 << "90" << Band::NormalInferior;
+    QTest::newRow("16") << 16 << "92" << Band::Normal;
+    QTest::newRow("25") << 25 << "110" << Band::Normal;
+    QTest::newRow("26") << 26 << "112" << Band::NormalSuperior;
+    QTest::newRow("30") << 30 << "120" << Band::NormalSuperior;
+    QTest::newRow("31") << 31 << "122" << Band::Superior;
+    QTest::newRow("35") << 35 << "130" << Band::Superior;
+    QTest::newRow("36") << 36 << "132" << Band::MuitoSuperior;
+    QTest::newRow("41") << 41 << "142" << Band::MuitoSuperior;
+    QTest::newRow("42") << 42 << "146" << Band::MuitoSuperior;
+    QTest::newRow("43") << 43 << "150" << Band::MuitoSuperior;
+    QTest::newRow("44") << 44 << "155" << Band::MuitoSuperior;
+    QTest::newRow("45") << 45 << "160" << Band::MuitoSuperior;
+    QTest::newRow("46") << 46 << "160+" << Band::MuitoSuperior;
+    QTest::newRow("all right at age 9") << 61 << "160+" << Band::MuitoSuperior;
 }
 
 void TestScoring::iqAndBand()
 {
     QFETCH(int, raw);
     QFETCH(QString, shown);
-    QFETCH(int, rowTop);
+    QFETCH(Band, band);
     const int iq = Scoring::iqValue(raw);
     QCOMPARE(Scoring::iqText(iq), shown);
-    QCOMPARE(Scoring::highlightRowTop(iq), std::optional<int>(rowTop));
+    QCOMPARE(Scoring::bandOf(iq), std::optional<Band>(band));
 }
 
 void TestScoring::bandBoundsAboveTheTable_data()
 {
     QTest::addColumn<int>("iq");
-    QTest::addColumn<int>("rowTop"); // -1: the bar stays where it is
-    QTest::newRow("70") << 70 << 56;
-    QTest::newRow("71") << 71 << 72;
-    QTest::newRow("131") << 131 << 152;
-    QTest::newRow("200") << 200 << 152;
-    QTest::newRow("201") << 201 << -1;
-    QTest::newRow("248") << 248 << -1;
+    QTest::addColumn<std::optional<Band>>("band"); // none: the bar stays where it is
+    QTest::addColumn<bool>("carriedAway");
+    QTest::newRow("0") << 0 << std::optional(Band::MuitoInferior) << false;
+    QTest::newRow("70") << 70 << std::optional(Band::MuitoInferior) << false;
+    QTest::newRow("71") << 71 << std::optional(Band::Inferior) << false;
+    QTest::newRow("110") << 110 << std::optional(Band::Normal) << false;
+    QTest::newRow("111") << 111 << std::optional(Band::NormalSuperior) << false;
+    QTest::newRow("131") << 131 << std::optional(Band::MuitoSuperior) << false;
+    QTest::newRow("200") << 200 << std::optional(Band::MuitoSuperior) << false;
+    QTest::newRow("201") << 201 << std::optional<Band>() << true;
+    QTest::newRow("211") << 211 << std::optional<Band>() << true;
+    QTest::newRow("212") << 212 << std::optional<Band>() << false;
+    QTest::newRow("248") << 248 << std::optional<Band>() << false;
 }
 
 void TestScoring::bandBoundsAboveTheTable()
 {
     QFETCH(int, iq);
-    QFETCH(int, rowTop);
-    QCOMPARE(Scoring::highlightRowTop(iq).value_or(-1), rowTop);
+    QFETCH(std::optional<Band>, band);
+    QFETCH(bool, carriedAway);
+    QCOMPARE(Scoring::bandOf(iq), band);
+    QCOMPARE(Scoring::carriedAway(iq), carriedAway);
+}
+
+void TestScoring::finishedTest_data()
+{
+    QTest::addColumn<int>("correct");
+    QTest::addColumn<int>("age");
+    QTest::addColumn<bool>("instant");
+    QTest::addColumn<int>("iq");
+    QTest::addColumn<Band>("band");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("nothing right, 16 ou mais") << 0 << 16 << false << 36 << Band::MuitoInferior
+                                               << "36";
+    QTest::newRow("22 right at 12") << 22 << 12 << false << 98 << Band::Normal << "98";
+    QTest::newRow("all right at 9") << 60 << 9 << false << 161 << Band::MuitoSuperior << "160+";
+    QTest::newRow("instant, whatever the answers") << 3 << 13 << true << 248
+                                                   << Band::MuitoSuperior << "248";
+    QTest::newRow("instant, no age chosen") << 60 << 0 << true << 248 << Band::MuitoSuperior
+                                            << "248";
+}
+
+void TestScoring::finishedTest()
+{
+    QFETCH(int, correct);
+    QFETCH(int, age);
+    QFETCH(bool, instant);
+    QFETCH(int, iq);
+    QFETCH(Band, band);
+    QFETCH(QString, shown);
+    const Scoring::Result result = Scoring::score(correct, age, instant);
+    QCOMPARE(result, (Scoring::Result{correct, age, iq, band, instant}));
+    QCOMPARE(Scoring::iqText(result.iq), shown);
 }
 
 void TestScoring::ageText()
@@ -95,6 +139,8 @@ void TestScoring::ageText()
     QCOMPARE(Scoring::ageText(9), QStringLiteral("9"));
     QCOMPARE(Scoring::ageText(15), QStringLiteral("15"));
     QCOMPARE(Scoring::ageText(16), QStringLiteral("16 ou mais"));
+    // Only the instant finish can come before an age is chosen.
+    QCOMPARE(Scoring::ageText(0), QString());
 }
 
 QTEST_APPLESS_MAIN(TestScoring)

@@ -6,6 +6,9 @@
 #include <QApplication>
 #include <QTest>
 
+using Scoring::Band;
+Q_DECLARE_METATYPE(Scoring::Band)
+
 // The results window's hidden plus-ten code, typed as a user would.
 class TestTypedCode : public QObject
 {
@@ -57,39 +60,52 @@ void TestTypedCode::type(const QString &text)
 
 void TestTypedCode::plusTen_data()
 {
-    QTest::addColumn<QString>("before");
-    QTest::addColumn<int>("topBefore");
+    QTest::addColumn<int>("before");
+    QTest::addColumn<Band>("bandBefore");
     QTest::addColumn<QString>("after");
-    QTest::addColumn<int>("topAfter");
+    QTest::addColumn<Band>("bandAfter");
     QTest::addColumn<bool>("message");
-    QTest::newRow("100 to 110, Normal") << "100" << 104 << "110" << 104 << false;
-    QTest::newRow("110 to 120, Normal Superior") << "110" << 104 << "120" << 120 << false;
-    QTest::newRow("120 to 130, Superior") << "120" << 120 << "130" << 136 << false;
-    QTest::newRow("130 to 140, Muito Superior") << "130" << 136 << "140" << 152 << false;
-    QTest::newRow("50 to 60, Muito Inferior") << "50" << 104 << "60" << 56 << false;
-    QTest::newRow("65 to 75, Inferior") << "65" << 56 << "75" << 72 << false;
-    QTest::newRow("80 to 90, Normal Inferior") << "80" << 72 << "90" << 88 << false;
-    QTest::newRow("190 to 200: last row, no message") << "190" << 152 << "200" << 152 << false;
-    QTest::newRow("191 to 201: message, bar stays") << "191" << 152 << "201" << 152 << true;
-    QTest::newRow("201 to 211: message") << "201" << 152 << "211" << 152 << true;
-    QTest::newRow("202 to 212: nothing") << "202" << 152 << "212" << 152 << false;
-    QTest::newRow("210 to 220: nothing") << "210" << 136 << "220" << 136 << false;
-    QTest::newRow("248 to 258") << "248" << 152 << "258" << 152 << false;
-    QTest::newRow("160+ stays") << "160+" << 152 << "160+" << 152 << false;
+    QTest::newRow("100 to 110, Normal") << 100 << Band::Normal << "110" << Band::Normal << false;
+    QTest::newRow("110 to 120, Normal Superior")
+        << 110 << Band::Normal << "120" << Band::NormalSuperior << false;
+    QTest::newRow("120 to 130, Superior")
+        << 120 << Band::NormalSuperior << "130" << Band::Superior << false;
+    QTest::newRow("130 to 140, Muito Superior")
+        << 130 << Band::Superior << "140" << Band::MuitoSuperior << false;
+    QTest::newRow("50 to 60, Muito Inferior")
+        << 50 << Band::Normal << "60" << Band::MuitoInferior << false;
+    QTest::newRow("65 to 75, Inferior")
+        << 65 << Band::MuitoInferior << "75" << Band::Inferior << false;
+    QTest::newRow("80 to 90, Normal Inferior")
+        << 80 << Band::Inferior << "90" << Band::NormalInferior << false;
+    QTest::newRow("190 to 200: last row, no message")
+        << 190 << Band::MuitoSuperior << "200" << Band::MuitoSuperior << false;
+    QTest::newRow("191 to 201: message, bar stays")
+        << 191 << Band::MuitoSuperior << "201" << Band::MuitoSuperior << true;
+    QTest::newRow("201 to 211: message")
+        << 201 << Band::MuitoSuperior << "211" << Band::MuitoSuperior << true;
+    QTest::newRow("202 to 212: nothing")
+        << 202 << Band::MuitoSuperior << "212" << Band::MuitoSuperior << false;
+    QTest::newRow("210 to 220: nothing")
+        << 210 << Band::Superior << "220" << Band::Superior << false;
+    QTest::newRow("248 to 258") << 248 << Band::MuitoSuperior << "258" << Band::MuitoSuperior
+                                << false;
+    QTest::newRow("160+ stays") << 161 << Band::MuitoSuperior << "160+" << Band::MuitoSuperior
+                                << false;
 }
 
 void TestTypedCode::plusTen()
 {
-    QFETCH(QString, before);
-    QFETCH(int, topBefore);
+    QFETCH(int, before);
+    QFETCH(Band, bandBefore);
     QFETCH(QString, after);
-    QFETCH(int, topAfter);
+    QFETCH(Band, bandAfter);
     QFETCH(bool, message);
-    m_window->setIqText(before);
-    m_window->setHighlightTop(topBefore);
+    m_window->setIqValue(before);
+    m_window->setBand(bandBefore);
     type(QStringLiteral("maisdezpontos\r"));
     QCOMPARE(m_window->iqText(), after);
-    QCOMPARE(m_window->highlightTop(), topAfter);
+    QCOMPARE(m_window->band(), bandAfter);
     QCOMPARE(m_desktop->messages.size(), message ? 1 : 0);
     if (message) {
         QCOMPARE(m_desktop->messages.at(0).box, Desktop::Box::Information);
@@ -103,14 +119,15 @@ void TestTypedCode::plusTen()
 
 void TestTypedCode::repeatedUsesAddUp()
 {
-    m_window->setIqText(QStringLiteral("100"));
+    m_window->setIqValue(100);
     QStringList seen;
     for (int i = 0; i < 12; ++i) {
         type(QStringLiteral("maisdezpontos\r"));
-        seen << m_window->iqText() + QLatin1Char('@') + QString::number(m_window->highlightTop());
+        seen << m_window->iqText() + QLatin1Char('@') + QString::number(int(m_window->band()));
     }
-    QCOMPARE(seen, QStringList({"110@104", "120@120", "130@136", "140@152", "150@152", "160@152",
-                                "170@152", "180@152", "190@152", "200@152", "210@152", "220@152"}));
+    // Bands counted from "Muito Inferior" (0) to "Muito Superior" (6).
+    QCOMPARE(seen, QStringList({"110@3", "120@4", "130@5", "140@6", "150@6", "160@6", "170@6",
+                                "180@6", "190@6", "200@6", "210@6", "220@6"}));
     QCOMPARE(m_desktop->messages.size(), 1);
 }
 
@@ -132,7 +149,7 @@ void TestTypedCode::onlyTheWholeBufferCounts()
 {
     QFETCH(QString, typed);
     QFETCH(QString, iq);
-    m_window->setIqText(QStringLiteral("100"));
+    m_window->setIqValue(100);
     type(typed);
     QCOMPARE(m_window->iqText(), iq);
 }

@@ -1,0 +1,6 @@
+#pragma once
+
+// The results window as a screen reader meets it: the classification is one
+// list of seven rows, the user's row selected, in place of its loose labels
+// and the bar. Safe to call more than once.
+void installResultsAccessibility();
