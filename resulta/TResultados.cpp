@@ -18,6 +18,8 @@ TResultados::TResultados(QWidget *owner) : QDialog(owner), ui(std::make_unique<U
     new BorderlessFrame(this, ui->titulo, ui->Panelfechar);
     new KeyPreview(this, [this](QChar &key) { FormKeyPress(key); });
     NarrowFit::fitSignature(ui->LMDLabelFill1);
+    // The links keep their boxes, so that none runs into its neighbour or past
+    // the window's edge; a wider font narrows all four alike instead.
     NarrowFit::apply({ui->RUrllabel1, ui->RUrllabel2, ui->RUrllabel3, ui->RUrllabel4},
                      NarrowFit::holdsOneLine);
     setFixedSize(size());
