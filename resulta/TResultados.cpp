@@ -11,6 +11,9 @@
 
 TResultados::TResultados(QWidget *owner) : QDialog(owner), ui(std::make_unique<Ui::TResultados>())
 {
+    // Before the form is built: a reader that is already listening asks for
+    // each control's interface as the form fills it in.
+    installResultsAccessibility();
     {
         const PixelFonts pixelFonts;
         ui->setupUi(this);
@@ -23,7 +26,6 @@ TResultados::TResultados(QWidget *owner) : QDialog(owner), ui(std::make_unique<U
     NarrowFit::apply({ui->RUrllabel1, ui->RUrllabel2, ui->RUrllabel3, ui->RUrllabel4},
                      NarrowFit::holdsOneLine);
     setFixedSize(size());
-    installResultsAccessibility();
     ui->classificacao->setRows({{{ui->Label5, ui->Label8},
                                  {ui->Label9, ui->Label10},
                                  {ui->Label11, ui->Label12},

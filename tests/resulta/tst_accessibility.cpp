@@ -11,6 +11,8 @@
 
 #include <QTest>
 
+#include <algorithm>
+
 #include <memory>
 
 // The results window as a screen reader finds it: the user's values, the
@@ -27,6 +29,8 @@ private slots:
     void filledWindow();
     void resultIsHeardFirst_data();
     void resultIsHeardFirst();
+    void looseTextIsNotAnnounced_data();
+    void looseTextIsNotAnnounced();
     void rowsAreReadOneByOne_data();
     void rowsAreReadOneByOne();
     void plusTenRenamesValueAndBand();
@@ -141,6 +145,41 @@ void TestResultsAccessibility::resultIsHeardFirst()
     QCOMPARE(window->role(), QAccessible::Dialog);
     QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Resultados"));
     QCOMPARE(window->text(QAccessible::Description), heard);
+}
+
+void TestResultsAccessibility::looseTextIsNotAnnounced_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("captioned");
+    QTest::newRow("name") << "Label1" << "Nome";
+    QTest::newRow("age") << "Label2" << "Iddade";
+    QTest::newRow("IQ value") << "Label3" << "qiresult";
+    QTest::newRow("chart axis") << "Label4" << "Image1";
+}
+
+// Readers announce a dialog with its loose captions in place of its
+// description: each caption is tied to what it captions, and the notice at
+// the foot is a paragraph, so the description is what is announced.
+void TestResultsAccessibility::looseTextIsNotAnnounced()
+{
+    QFETCH(QString, caption);
+    QFETCH(QString, captioned);
+    QAccessibleInterface *captionItem =
+        QAccessible::queryAccessibleInterface(m_window->findChild<QWidget *>(caption));
+    QAccessibleInterface *captionedItem =
+        QAccessible::queryAccessibleInterface(m_window->findChild<QWidget *>(captioned));
+    QVERIFY(captionItem && captionedItem);
+    const auto labels = captionedItem->relations(QAccessible::Label);
+    QVERIFY(std::any_of(labels.begin(), labels.end(),
+                        [&](const auto &relation) { return relation.first == captionItem; }));
+
+    const auto texts = AccessibleTree::shownBelow(m_window.get());
+    const QString notice = QStringLiteral("Este programa pode ser distribuído livremente");
+    const auto footer = std::find_if(texts.begin(), texts.end(), [&](QAccessibleInterface *item) {
+        return item->text(QAccessible::Name).startsWith(notice);
+    });
+    QVERIFY(footer != texts.end());
+    QCOMPARE((*footer)->role(), QAccessible::Paragraph);
 }
 
 void TestResultsAccessibility::rowsAreReadOneByOne_data()
