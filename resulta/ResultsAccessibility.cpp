@@ -135,7 +135,8 @@ private:
 class ResultsInterface : public QAccessibleWidget
 {
 public:
-    explicit ResultsInterface(TResultados *results) : QAccessibleWidget(results, QAccessible::Dialog)
+    explicit ResultsInterface(TResultados *results)
+        : QAccessibleWidget(results, QAccessible::Dialog)
     {
     }
 

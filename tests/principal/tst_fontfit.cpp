@@ -66,9 +66,10 @@ NarrowFit::Test testFor(const QString &which)
 QRect drawnText(const QWidget *link)
 {
     const QRect room = link->contentsRect();
-    const QRect text = QFontMetrics(link->font())
-                           .boundingRect(room, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                                         link->property("text").toString());
+    const QRect text =
+        QFontMetrics(link->font())
+            .boundingRect(room, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                          link->property("text").toString());
     return text.translated(link->mapTo(link->window(), QPoint(0, 0)));
 }
 

@@ -70,7 +70,8 @@ void TestResultsAccessibility::cleanup()
 
 QAccessibleInterface *TestResultsAccessibility::classification() const
 {
-    return AccessibleTree::find(m_window.get(), QAccessible::List, QStringLiteral("Classificação"));
+    return AccessibleTree::find(m_window.get(), QAccessible::List,
+                                QStringLiteral("Classificação"));
 }
 
 // Names of the shown items marked selected, anywhere in the window.
@@ -211,7 +212,8 @@ void TestResultsAccessibility::rowsAreReadOneByOne()
         QVERIFY(item && item->isValid());
         QCOMPARE(item->role(), QAccessible::ListItem);
         QCOMPARE(item->text(QAccessible::Name), bands.at(i));
-        QCOMPARE(item->text(QAccessible::Description), QStringLiteral("Faixa de Q.I.: ") + ranges.at(i));
+        QCOMPARE(item->text(QAccessible::Description),
+                 QStringLiteral("Faixa de Q.I.: ") + ranges.at(i));
         QCOMPARE(item->parent(), list);
         QCOMPARE(list->indexOfChild(item), i);
         QVERIFY(item->state().selectable);
