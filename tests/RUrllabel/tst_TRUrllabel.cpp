@@ -3,6 +3,7 @@
 #include "ui_LinkForm.h"
 
 #include <QEnterEvent>
+#include <QLabel>
 #include <QMetaProperty>
 #include <QSignalSpy>
 #include <QTest>
@@ -14,12 +15,12 @@ const QColor blue(0, 0, 255);
 const QColor red(255, 0, 0);
 const QString refusal = QStringLiteral("Must be only on MAIL type");
 
-QColor textColor(const QLabel &label)
+QColor textColor(const QWidget &label)
 {
     return label.palette().color(QPalette::WindowText);
 }
 
-void setTextColor(QLabel &label, const QColor &color)
+void setTextColor(QWidget &label, const QColor &color)
 {
     QPalette colours = label.palette();
     colours.setColor(QPalette::WindowText, color);
@@ -437,7 +438,11 @@ void TestTRUrllabel::captionIsPlainText()
     rich.setTextFormat(Qt::RichText);
 
     QCOMPARE(link.text(), markup);
-    QCOMPARE(link.textFormat(), Qt::PlainText);
+    // The '&' is a character of the caption, not a keyboard shortcut, also
+    // when a form sets the caption by its property name.
+    QVERIFY(link.shortcut().isEmpty());
+    link.setProperty("text", QStringLiteral("Perguntas &frequentes"));
+    QVERIFY(link.shortcut().isEmpty());
     // Shown literally, the tags take room that an interpreted caption would not.
     QVERIFY(link.sizeHint().width() > rich.sizeHint().width() + 40);
 }

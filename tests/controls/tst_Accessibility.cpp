@@ -94,8 +94,9 @@ void TestAccessibility::roleNameAndDescription_data()
 
     QTest::newRow("shape button") << "start" << QAccessible::Button << "Iniciar Teste"
                                   << "Começa o teste";
+    // Qt's button interface also reads the hint as the description.
     QTest::newRow("glyph button, named by its hint") << "close" << QAccessible::Button << "Fechar"
-                                                     << "";
+                                                     << "Fechar";
     QTest::newRow("flat radio button") << "age16" << QAccessible::RadioButton << "16 ou mais"
                                        << "";
     QTest::newRow("effect label") << "clock" << QAccessible::StaticText << "45:00"
@@ -205,10 +206,10 @@ void TestAccessibility::pressClicks()
     QCOMPARE(actions->actionNames().value(0), QAccessibleActionInterface::pressAction());
 
     actions->doAction(QAccessibleActionInterface::pressAction());
-    // The click waits for the event loop, so that the reader's call returns first.
+    // The click waits for the event loop, so that the reader's call returns
+    // first; Qt shows the button down for a moment before it clicks.
     QCOMPARE(clicks.size(), 0);
-    QCoreApplication::processEvents();
-    QCOMPARE(clicks.size(), 1);
+    QTRY_COMPARE(clicks.size(), 1);
 }
 
 void TestAccessibility::pressingTheCheckedChoiceKeepsIt()
