@@ -436,15 +436,21 @@ void TestTRUrllabel::captionIsPlainText()
     QLabel rich(markup);
     rich.setFont(link.font());
     rich.setTextFormat(Qt::RichText);
+    QLabel plain(markup);
+    plain.setFont(link.font());
+    plain.setTextFormat(Qt::PlainText);
 
     QCOMPARE(link.text(), markup);
+    // Shown literally, the tags take room that an interpreted caption would not;
+    // the link asks for the room a plain label would.
+    QVERIFY(link.sizeHint().width() > rich.sizeHint().width() + 40);
+    QCOMPARE(link.sizeHint(), plain.sizeHint());
     // The '&' is a character of the caption, not a keyboard shortcut, also
     // when a form sets the caption by its property name.
     QVERIFY(link.shortcut().isEmpty());
     link.setProperty("text", QStringLiteral("Perguntas &frequentes"));
+    QCOMPARE(link.text(), QStringLiteral("Perguntas &frequentes"));
     QVERIFY(link.shortcut().isEmpty());
-    // Shown literally, the tags take room that an interpreted caption would not.
-    QVERIFY(link.sizeHint().width() > rich.sizeHint().width() + 40);
 }
 
 QTEST_MAIN(TestTRUrllabel)

@@ -38,6 +38,7 @@ private slots:
     void pressingTheCheckedChoiceKeepsIt();
     void disabledButtonsOfferNoPress();
     void hintWindowIsATooltip();
+    void glyphButtonNameFollowsItsHint();
 
 private:
     template <typename T> T *add(const char *name)
@@ -249,6 +250,19 @@ void TestAccessibility::hintWindowIsATooltip()
     QVERIFY(found);
     QCOMPARE(found->role(), QAccessible::ToolTip);
     QCOMPARE(found->text(QAccessible::Name), QStringLiteral("Sai do programa"));
+}
+
+void TestAccessibility::glyphButtonNameFollowsItsHint()
+{
+    auto *close = m_window->findChild<TLMDSpeedButton *>(QStringLiteral("close"));
+    QAccessibleInterface *found = item(QStringLiteral("close"));
+    close->setToolTip(QStringLiteral("Fechar o programa"));
+    QCOMPARE(found->text(QAccessible::Name), QStringLiteral("Fechar o programa"));
+
+    // A name given by hand outlives any later hint.
+    close->setAccessibleName(QStringLiteral("Sair"));
+    close->setToolTip(QStringLiteral("Fechar"));
+    QCOMPARE(found->text(QAccessible::Name), QStringLiteral("Sair"));
 }
 
 QTEST_MAIN(TestAccessibility)
