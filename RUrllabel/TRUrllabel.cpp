@@ -1,25 +1,30 @@
 #include "RUrllabel/TRUrllabel.h"
 
+#include "RUrllabel/LinkAccessible.h"
 #include "app/Desktop.h"
+#include "controls/ButtonKeys.h"
 
 #include <QEnterEvent>
 #include <QFont>
 #include <QKeyEvent>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPalette>
 #include <QStyle>
+#include <QStyleOption>
 
 namespace {
 const QColor linkBlue(0, 0, 255);
-}
+// Where a label puts a single line of text.
+constexpr Qt::Alignment captionAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+} // namespace
 
 TRUrllabel::TRUrllabel(QWidget *parent) : TRUrllabel(QString(), parent) {}
 
-TRUrllabel::TRUrllabel(const QString &text, QWidget *parent) : QLabel(parent)
+TRUrllabel::TRUrllabel(const QString &text, QWidget *parent) : QAbstractButton(parent)
 {
-    // Captions come from forms and may hold '<' or '&': show them literally.
-    setTextFormat(Qt::PlainText);
+    LinkAccessible::install();
+    // The caption is text on the window, not on a button face.
+    setForegroundRole(QPalette::WindowText);
     setText(text);
     setTextColor(linkBlue);
     QFont underlined = font();
@@ -27,6 +32,13 @@ TRUrllabel::TRUrllabel(const QString &text, QWidget *parent) : QLabel(parent)
     setFont(underlined);
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::TabFocus);
+    connect(this, &QAbstractButton::clicked, this, &TRUrllabel::openAddress);
+}
+
+void TRUrllabel::setText(const QString &text)
+{
+    QAbstractButton::setText(text);
+    setShortcut({});
 }
 
 void TRUrllabel::setDetectMouse(bool detect)
@@ -81,11 +93,18 @@ QString TRUrllabel::address() const
     return m_url;
 }
 
+QSize TRUrllabel::sizeHint() const
+{
+    const QMargins margins = contentsMargins();
+    return fontMetrics().size(0, text()) + QSize(margins.left() + margins.right(),
+                                                 margins.top() + margins.bottom());
+}
+
 void TRUrllabel::enterEvent(QEnterEvent *event)
 {
     if (m_detectMouse)
         setTextColor(m_activeColor);
-    QLabel::enterEvent(event);
+    QAbstractButton::enterEvent(event);
     emit mouseEntered();
 }
 
@@ -94,35 +113,11 @@ void TRUrllabel::leaveEvent(QEvent *event)
     // Back to link blue, not to whatever colour the label had before the hover.
     if (m_detectMouse)
         setTextColor(linkBlue);
-    QLabel::leaveEvent(event);
+    QAbstractButton::leaveEvent(event);
     emit mouseLeft();
 }
 
-void TRUrllabel::mousePressEvent(QMouseEvent *event)
-{
-    if (event->button() != Qt::LeftButton) {
-        QLabel::mousePressEvent(event);
-        return;
-    }
-    // A click on the link is the link's own: it does not travel on to the window.
-    m_pressed = true;
-    event->accept();
-}
-
-void TRUrllabel::mouseReleaseEvent(QMouseEvent *event)
-{
-    if (event->button() != Qt::LeftButton) {
-        QLabel::mouseReleaseEvent(event);
-        return;
-    }
-    const bool clicked = m_pressed && rect().contains(event->position().toPoint());
-    m_pressed = false;
-    event->accept();
-    if (clicked)
-        click();
-}
-
-void TRUrllabel::click()
+void TRUrllabel::openAddress()
 {
     // Whether the shell managed to open it is of no concern to the label.
     Desktop::current().openAddress(address());
@@ -137,42 +132,33 @@ void TRUrllabel::changeEvent(QEvent *event)
         underlined.setUnderline(true);
         setFont(underlined);
     }
-    QLabel::changeEvent(event);
+    QAbstractButton::changeEvent(event);
 }
 
-void TRUrllabel::paintEvent(QPaintEvent *event)
+void TRUrllabel::paintEvent(QPaintEvent *)
 {
-    QLabel::paintEvent(event);
+    QPainter painter(this);
+    QStyleOption option;
+    option.initFrom(this);
+    const int flags = int(QStyle::visualAlignment(layoutDirection(), captionAlignment));
+    style()->drawItemText(&painter, contentsRect(), flags, option.palette, isEnabled(), text(),
+                          foregroundRole());
     if (!hasFocus())
         return;
-    QPainter painter(this);
     QPen dotted(palette().color(QPalette::WindowText), 1, Qt::DotLine);
     dotted.setCosmetic(true);
     painter.setPen(dotted);
-    const QRect textBox = style()->itemTextRect(fontMetrics(), contentsRect(), int(alignment()),
-                                                isEnabled(), text());
+    const QRect textBox = style()->itemTextRect(fontMetrics(), contentsRect(), flags, isEnabled(),
+                                                text());
     painter.drawRect(textBox.adjusted(-1, 0, 0, -1) & rect().adjusted(0, 0, -1, -1));
 }
 
 void TRUrllabel::keyPressEvent(QKeyEvent *event)
 {
-    if (!m_space.press(event))
-        QLabel::keyPressEvent(event);
-}
-
-void TRUrllabel::keyReleaseEvent(QKeyEvent *event)
-{
-    bool completed = false;
-    if (!m_space.release(event, &completed))
-        QLabel::keyReleaseEvent(event);
-    else if (completed)
-        click();
-}
-
-void TRUrllabel::focusOutEvent(QFocusEvent *event)
-{
-    m_space.cancel();
-    QLabel::focusOutEvent(event);
+    if (ButtonKeys::isPress(event))
+        QAbstractButton::keyPressEvent(event);
+    else
+        QWidget::keyPressEvent(event);
 }
 
 void TRUrllabel::setTextColor(const QColor &color)

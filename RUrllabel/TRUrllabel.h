@@ -1,27 +1,27 @@
 #pragma once
 
-#include "controls/SpaceTracker.h"
-
+#include <QAbstractButton>
 #include <QColor>
-#include <QLabel>
 #include <QString>
 
 class QEnterEvent;
-class QMouseEvent;
 
 // A label that acts as a hyperlink: blue underlined text under a hand cursor,
 // another colour while hovered, and a click hands an address built from its
 // properties to the desktop. Tab reaches it (a click does not take the
 // focus), a dotted frame around the text marks the focus, and Space opens it.
+// Screen readers find it as a link.
 //
 // uic sets the properties in the order they appear in the .ui file (texts
 // marked for translation afterwards, in retranslateUi). List them in the
 // declaration order below: a stored MailSubject is only accepted once UrlType
 // is already Mail. The other properties are read only when the label is
 // clicked, so their order does not matter.
-class TRUrllabel : public QLabel
+class TRUrllabel : public QAbstractButton
 {
     Q_OBJECT
+    // Shadows the button's own, so that a form's caption goes through setText below.
+    Q_PROPERTY(QString text READ text WRITE setText)
     Q_PROPERTY(bool DetectMouse READ detectMouse WRITE setDetectMouse)
     Q_PROPERTY(TUrlType UrlType READ urlType WRITE setUrlType)
     Q_PROPERTY(QString URL READ url WRITE setURL)
@@ -35,6 +35,10 @@ public:
 
     explicit TRUrllabel(QWidget *parent = nullptr);
     explicit TRUrllabel(const QString &text, QWidget *parent = nullptr);
+
+    // Captions come from forms and may hold '<' or '&': they are shown
+    // literally, and an '&' is no keyboard shortcut.
+    void setText(const QString &text);
 
     bool detectMouse() const { return m_detectMouse; }
     void setDetectMouse(bool detect);
@@ -60,9 +64,7 @@ public:
     // escaped, so the shell sees exactly what the properties hold.
     QString address() const;
 
-public slots:
-    // Hands the address to the desktop, as a click with the mouse does.
-    void click();
+    QSize sizeHint() const override;
 
 signals:
     void mouseEntered();
@@ -71,16 +73,13 @@ signals:
 protected:
     void enterEvent(QEnterEvent *event) override;
     void leaveEvent(QEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
     void changeEvent(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
-    void keyReleaseEvent(QKeyEvent *event) override;
-    void focusOutEvent(QFocusEvent *event) override;
 
 private:
     void setTextColor(const QColor &color);
+    void openAddress();
 
     bool m_detectMouse = true;
     TUrlType m_urlType = Http;
@@ -88,6 +87,4 @@ private:
     QString m_customUrlType;
     QColor m_activeColor = QColor(255, 0, 0);
     QString m_mailSubject;
-    bool m_pressed = false;
-    SpaceTracker m_space;
 };

@@ -99,14 +99,6 @@ public:
     }
 };
 
-class LinkInterface : public ButtonInterface
-{
-public:
-    explicit LinkInterface(QWidget *widget) : ButtonInterface(widget) {}
-
-    QAccessible::Role role() const override { return QAccessible::Link; }
-};
-
 // Shapes, strips and captions that may be only decoration: without a name
 // they are left out, the way Qt leaves out hidden widgets, so that the
 // reader does not stop on every painted line.
@@ -180,14 +172,10 @@ QAccessibleInterface *controlInterface(const QString &className, QObject *object
     auto *widget = qobject_cast<QWidget *>(object);
     if (!widget)
         return nullptr;
-    if (className == u"TLMDShapeButton" || className == u"TLMDSpeedButton")
-        return new ButtonInterface(widget);
     if (className == u"TFlatRadioButton" || className == u"TLMDRadioButton") {
         if (auto *button = qobject_cast<QAbstractButton *>(widget))
             return new RadioButtonInterface(button);
     }
-    if (className == u"TRUrllabel")
-        return new LinkInterface(widget);
     if (className == u"TLMDLabel" || className == u"TLMDFill")
         return new OptionalInterface(widget, QAccessible::StaticText);
     if (className == u"TShape" || className == u"TManyShape")

@@ -1,5 +1,6 @@
 #include "controls/TLMDShapeButton.h"
 
+#include "controls/ButtonKeys.h"
 #include "controls/ColorRef.h"
 #include "controls/Painting.h"
 
@@ -10,7 +11,7 @@
 #include <cmath>
 
 TLMDShapeButton::TLMDShapeButton(QWidget *parent)
-    : QWidget(parent), m_face(ColorRef::toColor(ColorRef::clBtnFace)), m_hot(m_face),
+    : QAbstractButton(parent), m_face(ColorRef::toColor(ColorRef::clBtnFace)), m_hot(m_face),
       m_shadow(Painting::darkEdge())
 {
     setFocusPolicy(Qt::TabFocus);
@@ -27,10 +28,8 @@ void TLMDShapeButton::setShape(Shape shape)
 
 void TLMDShapeButton::setText(const QString &text)
 {
-    if (text == m_text)
-        return;
-    m_text = text;
-    update();
+    QAbstractButton::setText(text);
+    setShortcut({});
 }
 
 void TLMDShapeButton::setFaceColor(const QColor &color)
@@ -83,7 +82,7 @@ void TLMDShapeButton::setTextEffect(TLMDLabel::TextEffect effect)
 
 bool TLMDShapeButton::isHot() const
 {
-    return isEnabled() && (m_hovered || m_click.isDown() || m_space.isDown());
+    return isEnabled() && (m_hovered || isDown());
 }
 
 QRect TLMDShapeButton::faceRect() const
@@ -119,10 +118,11 @@ bool TLMDShapeButton::hitTest(const QPointF &pos) const
     return face.contains(pos) || face.contains(pos - QPointF(m_depth, m_depth));
 }
 
-void TLMDShapeButton::click()
+bool TLMDShapeButton::hitButton(const QPoint &pos) const
 {
-    if (isEnabled())
-        emit clicked();
+    // Outside its shape the button is see-through: a press there is left
+    // for what lies behind it.
+    return hitTest(pos);
 }
 
 void TLMDShapeButton::paintEvent(QPaintEvent *)
@@ -140,7 +140,7 @@ void TLMDShapeButton::paintEvent(QPaintEvent *)
                                    faceColor};
     const int reach = TLMDLabel::effectOffset(m_effect);
     TLMDLabel::drawEffectText(painter, faceRect().adjusted(0, 0, reach, reach), Qt::AlignCenter,
-                              m_text, m_effect, colors);
+                              text(), m_effect, colors);
 
     if (hasFocus()) {
         painter.setRenderHint(QPainter::Antialiasing, false);
@@ -154,76 +154,22 @@ void TLMDShapeButton::paintEvent(QPaintEvent *)
 
 void TLMDShapeButton::keyPressEvent(QKeyEvent *event)
 {
-    if (m_space.press(event, isEnabled()))
-        update();
+    if (ButtonKeys::isPress(event))
+        QAbstractButton::keyPressEvent(event);
     else
         QWidget::keyPressEvent(event);
-}
-
-void TLMDShapeButton::keyReleaseEvent(QKeyEvent *event)
-{
-    bool completed = false;
-    if (!m_space.release(event, &completed)) {
-        QWidget::keyReleaseEvent(event);
-        return;
-    }
-    if (!completed)
-        return;
-    update();
-    click();
-}
-
-void TLMDShapeButton::focusInEvent(QFocusEvent *event)
-{
-    update();
-    QWidget::focusInEvent(event);
-}
-
-void TLMDShapeButton::focusOutEvent(QFocusEvent *event)
-{
-    m_space.cancel();
-    update();
-    QWidget::focusOutEvent(event);
-}
-
-void TLMDShapeButton::mousePressEvent(QMouseEvent *event)
-{
-    if (!hitTest(event->position()) || !m_click.press(event)) {
-        event->ignore();
-        return;
-    }
-    update();
 }
 
 void TLMDShapeButton::mouseMoveEvent(QMouseEvent *event)
 {
     setHovered(hitTest(event->position()));
-    if (!m_click.isDown())
-        event->ignore();
-}
-
-void TLMDShapeButton::mouseReleaseEvent(QMouseEvent *event)
-{
-    const bool completed = m_click.release(event, hitTest(event->position()));
-    update();
-    if (completed)
-        emit clicked();
+    QAbstractButton::mouseMoveEvent(event);
 }
 
 void TLMDShapeButton::leaveEvent(QEvent *event)
 {
     setHovered(false);
-    QWidget::leaveEvent(event);
-}
-
-void TLMDShapeButton::changeEvent(QEvent *event)
-{
-    if (event->type() == QEvent::EnabledChange) {
-        m_click.cancel();
-        m_space.cancel();
-        update();
-    }
-    QWidget::changeEvent(event);
+    QAbstractButton::leaveEvent(event);
 }
 
 void TLMDShapeButton::setHovered(bool hovered)

@@ -1,21 +1,20 @@
 #pragma once
 
-#include "controls/ClickTracker.h"
-#include "controls/SpaceTracker.h"
 #include "controls/TLMDLabel.h"
 
+#include <QAbstractButton>
 #include <QColor>
 #include <QPainterPath>
-#include <QWidget>
 
 // A button drawn as a flat rectangle or ellipse standing over a solid shadow
 // of the same shape. Outside its shape it is see-through, to the eye and to
 // the mouse. Tab reaches it (a click does not take the focus), a dotted frame
 // in the caption's colour marks the focus, and Space presses it.
-class TLMDShapeButton : public QWidget
+class TLMDShapeButton : public QAbstractButton
 {
     Q_OBJECT
     Q_PROPERTY(Shape shape READ shape WRITE setShape)
+    // Shadows the button's own, so that a form's caption goes through setText below.
     Q_PROPERTY(QString text READ text WRITE setText)
     Q_PROPERTY(QColor faceColor READ faceColor WRITE setFaceColor)
     Q_PROPERTY(QColor hotColor READ hotColor WRITE setHotColor)
@@ -34,7 +33,8 @@ public:
 
     Shape shape() const { return m_shape; }
     void setShape(Shape shape);
-    QString text() const { return m_text; }
+    // The caption is drawn as written: an '&' in it is a character, not a
+    // keyboard shortcut.
     void setText(const QString &text);
 
     // Face colour when idle.
@@ -60,24 +60,12 @@ public:
     // Whether a point in widget coordinates lies on the face or its shadow.
     bool hitTest(const QPointF &pos) const;
 
-public slots:
-    // What a mouse click does, for screen readers and other assistive tools.
-    void click();
-
-signals:
-    void clicked();
-
 protected:
     void paintEvent(QPaintEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
+    bool hitButton(const QPoint &pos) const override;
     void mouseMoveEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
     void leaveEvent(QEvent *event) override;
-    void changeEvent(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
-    void keyReleaseEvent(QKeyEvent *event) override;
-    void focusInEvent(QFocusEvent *event) override;
-    void focusOutEvent(QFocusEvent *event) override;
 
 private:
     QPainterPath facePath() const;
@@ -86,7 +74,6 @@ private:
     void setHovered(bool hovered);
 
     Shape m_shape = Rectangle;
-    QString m_text;
     QColor m_face;
     QColor m_hot;
     QColor m_shadow;
@@ -94,6 +81,4 @@ private:
     QColor m_textColor = Qt::black;
     TLMDLabel::TextEffect m_effect = TLMDLabel::NoEffect;
     bool m_hovered = false;
-    SpaceTracker m_space;
-    ClickTracker m_click;
 };

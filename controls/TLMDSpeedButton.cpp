@@ -1,11 +1,11 @@
 #include "controls/TLMDSpeedButton.h"
 
+#include "controls/ButtonKeys.h"
 #include "controls/ColorRef.h"
 
 #include <QBitmap>
 #include <QImage>
 #include <QKeyEvent>
-#include <QMouseEvent>
 #include <QPainter>
 #include <cstring>
 #include <iterator>
@@ -39,7 +39,7 @@ QPixmap withTransparentCorner(const QPixmap &glyph)
 } // namespace
 
 TLMDSpeedButton::TLMDSpeedButton(QWidget *parent)
-    : QWidget(parent), m_color(ColorRef::toColor(ColorRef::clBtnFace))
+    : QAbstractButton(parent), m_color(ColorRef::toColor(ColorRef::clBtnFace))
 {
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::TabFocus);
@@ -79,10 +79,20 @@ QSize TLMDSpeedButton::sizeHint() const
     return m_glyph.isNull() ? QSize(12, 11) : m_glyph.size() + QSize(2, 2);
 }
 
-void TLMDSpeedButton::click()
+bool TLMDSpeedButton::event(QEvent *event)
 {
-    if (isEnabled())
-        emit clicked();
+    if (event->type() == QEvent::ToolTipChange)
+        nameAfterHint();
+    return QAbstractButton::event(event);
+}
+
+void TLMDSpeedButton::nameAfterHint()
+{
+    // Qt's button interface names a button by its caption; this one has only
+    // its glyph, so its hint names it, unless a name was set by hand.
+    if (accessibleName().isEmpty() || accessibleName() == m_hintName)
+        setAccessibleName(toolTip());
+    m_hintName = toolTip();
 }
 
 void TLMDSpeedButton::paintEvent(QPaintEvent *)
@@ -117,40 +127,8 @@ void TLMDSpeedButton::paintEvent(QPaintEvent *)
 
 void TLMDSpeedButton::keyPressEvent(QKeyEvent *event)
 {
-    if (!m_space.press(event))
+    if (ButtonKeys::isPress(event))
+        QAbstractButton::keyPressEvent(event);
+    else
         QWidget::keyPressEvent(event);
-}
-
-void TLMDSpeedButton::keyReleaseEvent(QKeyEvent *event)
-{
-    bool completed = false;
-    if (!m_space.release(event, &completed))
-        QWidget::keyReleaseEvent(event);
-    else if (completed)
-        click();
-}
-
-void TLMDSpeedButton::focusInEvent(QFocusEvent *event)
-{
-    update();
-    QWidget::focusInEvent(event);
-}
-
-void TLMDSpeedButton::focusOutEvent(QFocusEvent *event)
-{
-    m_space.cancel();
-    update();
-    QWidget::focusOutEvent(event);
-}
-
-void TLMDSpeedButton::mousePressEvent(QMouseEvent *event)
-{
-    if (!m_click.press(event))
-        event->ignore();
-}
-
-void TLMDSpeedButton::mouseReleaseEvent(QMouseEvent *event)
-{
-    if (m_click.release(event, rect().contains(event->position().toPoint())))
-        emit clicked();
 }

@@ -1,18 +1,16 @@
 #pragma once
 
-#include "controls/ClickTracker.h"
-#include "controls/SpaceTracker.h"
-
+#include <QAbstractButton>
 #include <QColor>
 #include <QPixmap>
-#include <QWidget>
 
 // A small flat button that shows a glyph on a solid face. The glyph's
 // bottom-left pixel gives its transparent colour, so the face shows through
 // its background. Without a glyph of its own it shows the close cross.
 // Tab reaches it (a click does not take the focus), a dotted frame along its
-// edge in the glyph's colour marks the focus, and Space presses it.
-class TLMDSpeedButton : public QWidget
+// edge in the glyph's colour marks the focus, and Space presses it. Having no
+// caption, it is named by its hint to screen readers.
+class TLMDSpeedButton : public QAbstractButton
 {
     Q_OBJECT
     Q_PROPERTY(QColor color READ color WRITE setColor)
@@ -31,26 +29,17 @@ public:
 
     QSize sizeHint() const override;
 
-public slots:
-    // What a mouse click does, for screen readers and other assistive tools.
-    void click();
-
-signals:
-    void clicked();
-
 protected:
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
-    void keyReleaseEvent(QKeyEvent *event) override;
-    void focusInEvent(QFocusEvent *event) override;
-    void focusOutEvent(QFocusEvent *event) override;
 
 private:
+    void nameAfterHint();
+
     QColor m_color;
     QPixmap m_glyph;
     QPixmap m_shownGlyph;
-    ClickTracker m_click;
-    SpaceTracker m_space;
+    // The hint last given as the accessible name; a name set by hand differs.
+    QString m_hintName;
 };

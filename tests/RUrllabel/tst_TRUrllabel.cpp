@@ -3,6 +3,7 @@
 #include "ui_LinkForm.h"
 
 #include <QEnterEvent>
+#include <QLabel>
 #include <QMetaProperty>
 #include <QSignalSpy>
 #include <QTest>
@@ -14,12 +15,12 @@ const QColor blue(0, 0, 255);
 const QColor red(255, 0, 0);
 const QString refusal = QStringLiteral("Must be only on MAIL type");
 
-QColor textColor(const QLabel &label)
+QColor textColor(const QWidget &label)
 {
     return label.palette().color(QPalette::WindowText);
 }
 
-void setTextColor(QLabel &label, const QColor &color)
+void setTextColor(QWidget &label, const QColor &color)
 {
     QPalette colours = label.palette();
     colours.setColor(QPalette::WindowText, color);
@@ -435,11 +436,21 @@ void TestTRUrllabel::captionIsPlainText()
     QLabel rich(markup);
     rich.setFont(link.font());
     rich.setTextFormat(Qt::RichText);
+    QLabel plain(markup);
+    plain.setFont(link.font());
+    plain.setTextFormat(Qt::PlainText);
 
     QCOMPARE(link.text(), markup);
-    QCOMPARE(link.textFormat(), Qt::PlainText);
-    // Shown literally, the tags take room that an interpreted caption would not.
+    // Shown literally, the tags take room that an interpreted caption would not;
+    // the link asks for the room a plain label would.
     QVERIFY(link.sizeHint().width() > rich.sizeHint().width() + 40);
+    QCOMPARE(link.sizeHint(), plain.sizeHint());
+    // The '&' is a character of the caption, not a keyboard shortcut, also
+    // when a form sets the caption by its property name.
+    QVERIFY(link.shortcut().isEmpty());
+    link.setProperty("text", QStringLiteral("Perguntas &frequentes"));
+    QCOMPARE(link.text(), QStringLiteral("Perguntas &frequentes"));
+    QVERIFY(link.shortcut().isEmpty());
 }
 
 QTEST_MAIN(TestTRUrllabel)

@@ -38,6 +38,7 @@ private slots:
     void pressingTheCheckedChoiceKeepsIt();
     void disabledButtonsOfferNoPress();
     void hintWindowIsATooltip();
+    void glyphButtonNameFollowsItsHint();
 
 private:
     template <typename T> T *add(const char *name)
@@ -94,8 +95,9 @@ void TestAccessibility::roleNameAndDescription_data()
 
     QTest::newRow("shape button") << "start" << QAccessible::Button << "Iniciar Teste"
                                   << "Começa o teste";
+    // Qt's button interface also reads the hint as the description.
     QTest::newRow("glyph button, named by its hint") << "close" << QAccessible::Button << "Fechar"
-                                                     << "";
+                                                     << "Fechar";
     QTest::newRow("flat radio button") << "age16" << QAccessible::RadioButton << "16 ou mais"
                                        << "";
     QTest::newRow("effect label") << "clock" << QAccessible::StaticText << "45:00"
@@ -205,10 +207,10 @@ void TestAccessibility::pressClicks()
     QCOMPARE(actions->actionNames().value(0), QAccessibleActionInterface::pressAction());
 
     actions->doAction(QAccessibleActionInterface::pressAction());
-    // The click waits for the event loop, so that the reader's call returns first.
+    // The click waits for the event loop, so that the reader's call returns
+    // first; Qt shows the button down for a moment before it clicks.
     QCOMPARE(clicks.size(), 0);
-    QCoreApplication::processEvents();
-    QCOMPARE(clicks.size(), 1);
+    QTRY_COMPARE(clicks.size(), 1);
 }
 
 void TestAccessibility::pressingTheCheckedChoiceKeepsIt()
@@ -248,6 +250,19 @@ void TestAccessibility::hintWindowIsATooltip()
     QVERIFY(found);
     QCOMPARE(found->role(), QAccessible::ToolTip);
     QCOMPARE(found->text(QAccessible::Name), QStringLiteral("Sai do programa"));
+}
+
+void TestAccessibility::glyphButtonNameFollowsItsHint()
+{
+    auto *close = m_window->findChild<TLMDSpeedButton *>(QStringLiteral("close"));
+    QAccessibleInterface *found = item(QStringLiteral("close"));
+    close->setToolTip(QStringLiteral("Fechar o programa"));
+    QCOMPARE(found->text(QAccessible::Name), QStringLiteral("Fechar o programa"));
+
+    // A name given by hand outlives any later hint.
+    close->setAccessibleName(QStringLiteral("Sair"));
+    close->setToolTip(QStringLiteral("Fechar"));
+    QCOMPARE(found->text(QAccessible::Name), QStringLiteral("Sair"));
 }
 
 QTEST_MAIN(TestAccessibility)

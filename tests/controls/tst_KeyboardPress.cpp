@@ -182,11 +182,14 @@ void TestKeyboardPress::otherKeysPressNothing()
     const auto stage = shownStage();
     QVERIFY(stage);
     stage->control->setFocus(Qt::TabFocusReason);
-    // Enter belongs to the typed codes of the windows, never to a control.
-    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_A, Qt::Key_Right})
+    // Enter belongs to the typed codes of the windows, never to a control,
+    // and the arrows do not walk the focus on as they do between Qt's buttons.
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_A, Qt::Key_Right, Qt::Key_Left,
+                        Qt::Key_Down, Qt::Key_Up})
         QTest::keyClick(stage->control, key);
     QTest::keyClick(stage->control, Qt::Key_Space, Qt::ControlModifier);
     QCOMPARE(stage->presses(), 0);
+    QVERIFY(stage->control->hasFocus());
 }
 
 void TestKeyboardPress::focusLeavingDropsAHeldSpace()

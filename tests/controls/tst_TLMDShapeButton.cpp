@@ -40,6 +40,7 @@ private slots:
     void clicksOnlyInsideItsShape_data();
     void clicksOnlyInsideItsShape();
     void tabReachesItAClickDoesNot();
+    void captionHasNoShortcut();
 };
 
 void TestTLMDShapeButton::faceStandsOverShadow_data()
@@ -147,6 +148,18 @@ void TestTLMDShapeButton::tabReachesItAClickDoesNot()
 {
     TLMDShapeButton button;
     QCOMPARE(button.focusPolicy(), Qt::TabFocus);
+}
+
+void TestTLMDShapeButton::captionHasNoShortcut()
+{
+    // The caption is drawn as written, so an '&' in it makes no Alt shortcut,
+    // whether set directly or by a form through the property.
+    TLMDShapeButton button;
+    button.setText(QStringLiteral("Sair & voltar"));
+    QVERIFY(button.shortcut().isEmpty());
+    button.setProperty("text", QStringLiteral("&Sair"));
+    QCOMPARE(button.text(), QStringLiteral("&Sair"));
+    QVERIFY(button.shortcut().isEmpty());
 }
 
 QTEST_MAIN(TestTLMDShapeButton)

@@ -325,30 +325,41 @@ void TestResultados::fixedLabelsHoldTheirTexts()
     QFETCH(int, iq);
     TResultados results(nullptr);
     results.setIqValue(iq);
-    const QList<QLabel *> labels = results.findChildren<QLabel *>();
+    // What a caption needs beyond its box, or nothing when it fits.
+    const auto overflow = [](const QWidget *label, const QString &text, int flags) {
+        const QFontMetrics metrics = label->fontMetrics();
+        const QRect needed = metrics.boundingRect(QRect(0, 0, label->width(), 1000), flags, text);
+        // The layout rounds every line up; what is drawn is ascent plus descent.
+        const int layoutLine =
+            metrics.boundingRect(QRect(0, 0, 1000, 1000), flags, QStringLiteral("X")).height();
+        const int lines = qMax(1, qRound(double(needed.height()) / layoutLine));
+        const int drawnHeight = (lines - 1) * metrics.lineSpacing() + metrics.height();
+        if (needed.width() <= label->width() && drawnHeight <= label->height())
+            return QString();
+        return QStringLiteral("%1: %2 x %3 in %4 x %5")
+            .arg(label->objectName())
+            .arg(needed.width())
+            .arg(drawnHeight)
+            .arg(label->width())
+            .arg(label->height());
+    };
     int checked = 0;
-    for (const QLabel *label : labels) {
+    for (const QLabel *label : results.findChildren<QLabel *>()) {
         const auto *plain = qobject_cast<const TLabel *>(label);
         if (plain && plain->autoSize())
             continue;
         int flags = int(label->alignment()) | Qt::TextExpandTabs;
         if (label->wordWrap())
             flags |= Qt::TextWordWrap;
-        const QFontMetrics metrics = label->fontMetrics();
-        const QRect needed =
-            metrics.boundingRect(QRect(0, 0, label->width(), 1000), flags, label->text());
-        // The layout rounds every line up; what is drawn is ascent plus descent.
-        const int layoutLine =
-            metrics.boundingRect(QRect(0, 0, 1000, 1000), flags, QStringLiteral("X")).height();
-        const int lines = qMax(1, qRound(double(needed.height()) / layoutLine));
-        const int drawnHeight = (lines - 1) * metrics.lineSpacing() + metrics.height();
-        QVERIFY2(needed.width() <= label->width() && drawnHeight <= label->height(),
-                 qPrintable(QStringLiteral("%1: %2 x %3 in %4 x %5")
-                                .arg(label->objectName())
-                                .arg(needed.width())
-                                .arg(drawnHeight)
-                                .arg(label->width())
-                                .arg(label->height())));
+        const QString problem = overflow(label, label->text(), flags);
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        ++checked;
+    }
+    // The links are buttons that draw their caption on one line, as a label would.
+    for (const TRUrllabel *link : results.findChildren<TRUrllabel *>()) {
+        const QString problem =
+            overflow(link, link->text(), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextExpandTabs);
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
         ++checked;
     }
     // qiresult, the axis caption, two headers, seven ranges, the footer, four links.
