@@ -168,13 +168,13 @@ void TTeste::closeEvent(QCloseEvent *event)
 
 void TTeste::ContaTempoTimer()
 {
-    const int remaining = ui->tempo->property("Tag").toInt();
+    const int remaining = ui->tempo->remainingSeconds();
     if (remaining <= 0) {
         stopCountdown();
         Concluir(false);
         return;
     }
-    ui->tempo->setProperty("Tag", remaining - 1);
+    ui->tempo->setRemainingSeconds(remaining - 1);
     ui->tempo->setText(timeCaption(remaining - 1));
     announceTime();
 }
