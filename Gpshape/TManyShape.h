@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Gpshape/ShapeTypes.h"
+#include "controls/ColorRef.h"
 
 #include <QColor>
 #include <QImage>
@@ -231,7 +232,7 @@ private:
     void watchParent();
 
     // Fields, in declaration order.
-    quint32 m_backColor = 0x00FFFFFF;
+    quint32 m_backColor = ColorRef::clWhite;
     TFillDirection m_fillDirection = gdUp;
     quint32 m_foreColor = 0;
     quint32 m_gradientToColor = 0;

@@ -259,5 +259,5 @@ void TTeste::FormKeyPress(QChar &key)
 
 void TTeste::showAnswers()
 {
-    m_area->colourCorrectOptions(ColorRef::toColor(13427683)); // khaki
+    m_area->colourCorrectOptions(QColor(227, 227, 204)); // khaki, 13427683 as 0x00BBGGRR
 }
