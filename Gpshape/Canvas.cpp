@@ -26,19 +26,19 @@ Canvas::Canvas(QPainter &painter, int controlWidth, int controlHeight)
 QBrush Canvas::qtBrush() const
 {
     switch (brush.style) {
-    case TManyShape::bsSolid:
+    case ShapeTypes::bsSolid:
         return QBrush(brush.color);
-    case TManyShape::bsHorizontal:
+    case ShapeTypes::bsHorizontal:
         return QBrush(brush.color, Qt::HorPattern);
-    case TManyShape::bsVertical:
+    case ShapeTypes::bsVertical:
         return QBrush(brush.color, Qt::VerPattern);
-    case TManyShape::bsFDiagonal:
+    case ShapeTypes::bsFDiagonal:
         return QBrush(brush.color, Qt::FDiagPattern);
-    case TManyShape::bsBDiagonal:
+    case ShapeTypes::bsBDiagonal:
         return QBrush(brush.color, Qt::BDiagPattern);
-    case TManyShape::bsCross:
+    case ShapeTypes::bsCross:
         return QBrush(brush.color, Qt::CrossPattern);
-    case TManyShape::bsDiagCross:
+    case ShapeTypes::bsDiagCross:
         return QBrush(brush.color, Qt::DiagCrossPattern);
     default:
         return QBrush();
@@ -105,7 +105,7 @@ void Canvas::rectangle(Bounds r)
     // Outline lines: columns L and R-1, rows T and B-1.
     const int xl = r.left, xr = r.right - 1, yt = r.top, yb = r.bottom - 1;
 
-    if (brush.style != TManyShape::bsClear) {
+    if (brush.style != ShapeTypes::bsClear) {
         QRect inside;
         if (nullPen())
             inside = QRect(QPoint(xl, yt), QPoint(xr - 1, yb - 1));
@@ -151,7 +151,7 @@ void Canvas::rectangle(Bounds r)
 
 void Canvas::fillRows(int left, int top, const RowExtents &rows)
 {
-    if (brush.style == TManyShape::bsClear)
+    if (brush.style == ShapeTypes::bsClear)
         return;
     RunSink sink(m_p, qtBrush());
     for (qsizetype y = 0; y < rows.minX.size(); ++y) {
@@ -223,9 +223,9 @@ void Canvas::roundShape(Bounds r, int corner, bool ellipse)
     const int ch = ellipse ? boxH : std::min(boxH, std::abs(corner));
     if (cw <= 2 || ch <= 2) {
         // A ring this small has no room for a curve: drawn as a rectangle.
-        const TManyShape::TPenStyle style = pen.style;
-        if (style == TManyShape::psInsideFrame)
-            pen.style = TManyShape::psSolid; // already shrunk
+        const ShapeTypes::TPenStyle style = pen.style;
+        if (style == ShapeTypes::psInsideFrame)
+            pen.style = ShapeTypes::psSolid; // already shrunk
         rectangle(r);
         pen.style = style;
         return;
@@ -247,7 +247,7 @@ void Canvas::roundShape(Bounds r, int corner, bool ellipse)
             wideRing(r, outline, boxW, boxH);
         }
         return;
-    } else if (brush.style != TManyShape::bsClear) {
+    } else if (brush.style != ShapeTypes::bsClear) {
         QPainterPath fill;
         const QRectF box(r.left + 0.5, r.top + 0.5, boxW - 1, boxH - 1);
         if (ellipse)
@@ -294,7 +294,7 @@ void Canvas::polygon(const QPoint *pts, int n)
     if (n < 2)
         return;
     if (m_exact) {
-        if (brush.style != TManyShape::bsClear) {
+        if (brush.style != ShapeTypes::bsClear) {
             RunSink sink(m_p, qtBrush());
             polygonSpans(pts, n, false, [&](int y, int x0, int x1) { sink.span(y, x0, x1); });
         }
@@ -304,7 +304,7 @@ void Canvas::polygon(const QPoint *pts, int n)
             thinOutline(pts, n);
             return;
         }
-    } else if (brush.style != TManyShape::bsClear) {
+    } else if (brush.style != ShapeTypes::bsClear) {
         QPainterPath fill;
         fill.setFillRule(Qt::OddEvenFill);
         fill.moveTo(pts[0] + QPointF(0.5, 0.5));

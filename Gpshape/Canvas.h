@@ -2,7 +2,7 @@
 
 #include "Gpshape/DashPattern.h"
 #include "Gpshape/RoundedOutline.h"
-#include "Gpshape/TManyShape.h"
+#include "Gpshape/ShapeTypes.h"
 
 #include <QColor>
 #include <QPainter>
@@ -47,7 +47,7 @@ class QPainterPath;
 // Hatch and stipple patterns are anchored to the control's origin.
 namespace Raster {
 
-using Bounds = TManyShape::Bounds;
+using Bounds = ShapeTypes::Bounds;
 
 // The 8 x 8 stipples of the half and quarter surfaces and shadows, one byte
 // a row, most significant bit leftmost.
@@ -72,13 +72,13 @@ struct PenTool
 {
     QColor color;
     int width = 1;
-    TManyShape::TPenStyle style = TManyShape::psSolid;
+    ShapeTypes::TPenStyle style = ShapeTypes::psSolid;
 };
 
 struct BrushTool
 {
     QColor color;
-    TManyShape::TBrushStyle style = TManyShape::bsClear;
+    ShapeTypes::TBrushStyle style = ShapeTypes::bsClear;
 };
 
 class Canvas
@@ -130,18 +130,18 @@ private:
     // A width of 0 or less draws 1 pixel wide; OutlineWidth is not checked,
     // so an absurd width is capped where it covers everything anyway.
     int penWidth() const { return std::clamp(pen.width, 1, 1024); }
-    bool nullPen() const { return pen.style == TManyShape::psClear; }
+    bool nullPen() const { return pen.style == ShapeTypes::psClear; }
     // Styled only as a 1-px pen; a wider styled pen is solid.
     const DashPattern *dashes() const
     {
         return penWidth() > 1 ? nullptr : cosmeticDashes(pen.style);
     }
-    bool gapsFilled() const { return brush.style == TManyShape::bsSolid && !transparentBackground; }
+    bool gapsFilled() const { return brush.style == ShapeTypes::bsSolid && !transparentBackground; }
     QBrush qtBrush() const;
     QPen qtPen(const QColor &color, bool dashed, bool curve) const;
     Bounds insideFrame(Bounds r) const
     {
-        if (pen.style == TManyShape::psInsideFrame) {
+        if (pen.style == ShapeTypes::psInsideFrame) {
             const int w = penWidth();
             r.left += w / 2;
             r.top += w / 2;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Gpshape/TManyShape.h"
+#include "Gpshape/ShapeTypes.h"
 
 // Dashes of 1-px outlines on the figure control's drawing surface.
 namespace Raster {
@@ -15,7 +15,7 @@ struct DashPattern
 // The pattern of a 1-px pen of the given style (dash 18/6, dot 3/3,
 // dash-dot 9/6/3/6, dash-dot-dot 9/3/3/3/3/3), or nullptr for a style drawn
 // without gaps.
-const DashPattern *cosmeticDashes(TManyShape::TPenStyle style);
+const DashPattern *cosmeticDashes(ShapeTypes::TPenStyle style);
 
 // Walks a pattern pixel by pixel; a pattern restarts with each primitive.
 class DashState

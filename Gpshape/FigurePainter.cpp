@@ -1,8 +1,7 @@
 #include "Gpshape/FigurePainter.h"
 
 #include "Gpshape/Canvas.h"
-#include "Gpshape/PolygonSpans.h"
-#include "Gpshape/TManyShape.h"
+#include "Gpshape/ShapeGeometry.h"
 #include "controls/ColorRef.h"
 
 #include <utility>
@@ -14,66 +13,64 @@ namespace {
 using Raster::Bounds;
 using Raster::Canvas;
 
-static_assert(TManyShape::StarBufferSize <= Raster::MaxPolygonPoints);
-
 // The primitive a kind is drawn with.
 enum class Routine { Rectangle, RoundRect, Ellipse, Diamond, Triangle, Star };
 
-Routine routineOf(TManyShape::TGPShapeType kind)
+Routine routineOf(TGPShapeType kind)
 {
     switch (kind) {
-    case TManyShape::gstRectangle:
-    case TManyShape::gstSquare:
+    case gstRectangle:
+    case gstSquare:
         return Routine::Rectangle;
-    case TManyShape::gstRoundRect:
-    case TManyShape::gstRoundSquare:
+    case gstRoundRect:
+    case gstRoundSquare:
         return Routine::RoundRect;
-    case TManyShape::gstEllipse:
-    case TManyShape::gstCircle:
+    case gstEllipse:
+    case gstCircle:
         return Routine::Ellipse;
-    case TManyShape::gstDiamond:
+    case gstDiamond:
         return Routine::Diamond;
-    case TManyShape::gstStar:
-    case TManyShape::gstPolyGon:
+    case gstStar:
+    case gstPolyGon:
         return Routine::Star;
     default:
         return Routine::Triangle;
     }
 }
 
-// One figure (the shape itself or its shadow): its routine and geometry on
+// One piece (the figure itself or its shadow): its routine and geometry on
 // one rectangle, held without dynamic memory.
-struct Figure
+struct Piece
 {
     Routine routine = Routine::Rectangle;
     Bounds rect;
     int corner = 0;
-    QPoint pts[TManyShape::StarBufferSize];
+    QPoint pts[MaxFigurePoints];
     int count = 0;
 };
 
-void place(const TManyShape &shape, Figure &f)
+void place(const Figure &figure, Piece &f)
 {
     switch (f.routine) {
     case Routine::RoundRect:
-        f.corner = TManyShape::cornerSize(shape.width(), shape.height(), shape.roundPerc());
+        f.corner = ShapeGeometry::cornerSize(figure.width, figure.height, figure.roundPerc);
         break;
     case Routine::Diamond:
-        f.count = TManyShape::diamondVertices(f.rect, QPoint(0, 0), f.pts);
+        f.count = ShapeGeometry::diamondVertices(f.rect, QPoint(0, 0), f.pts);
         break;
     case Routine::Triangle:
-        f.count = TManyShape::triangleVertices(shape.shape(), f.rect, QPoint(0, 0), f.pts);
+        f.count = ShapeGeometry::triangleVertices(figure.shape, f.rect, QPoint(0, 0), f.pts);
         break;
     case Routine::Star:
-        f.count = TManyShape::starVertices(f.rect, QPoint(0, 0), shape.inVectorPercent(),
-                                           shape.vectors(), shape.startingAngle(), f.pts);
+        f.count = ShapeGeometry::starVertices(f.rect, QPoint(0, 0), figure.inVectorPercent,
+                                              figure.vectors, figure.startingAngle, f.pts);
         break;
     default:
         break;
     }
 }
 
-void drawFigure(Canvas &canvas, const Figure &f, bool foreTools)
+void drawFigure(Canvas &canvas, const Piece &f, bool foreTools)
 {
     switch (f.routine) {
     case Routine::Rectangle:
@@ -98,7 +95,7 @@ void drawFigure(Canvas &canvas, const Figure &f, bool foreTools)
     }
 }
 
-void clipFigure(Canvas &canvas, const Figure &f)
+void clipFigure(Canvas &canvas, const Piece &f)
 {
     switch (f.routine) {
     case Routine::Rectangle:
@@ -116,59 +113,58 @@ void clipFigure(Canvas &canvas, const Figure &f)
     }
 }
 
-void shadowPass(const TManyShape &shape, Canvas &canvas, const Figure &shd)
+void shadowPass(const Figure &figure, Canvas &canvas, const Piece &shd)
 {
-    canvas.pen = {QColor(0, 0, 0), 1, TManyShape::psSolid};
-    canvas.brush = {shape.shadowColor(), TManyShape::bsSolid};
+    canvas.pen = {QColor(0, 0, 0), 1, psSolid};
+    canvas.brush = {ColorRef::toColor(figure.shadowColor), bsSolid};
     canvas.transparentBackground = false;
-    if (shape.shadowFill() == TManyShape::sfSolid) {
+    if (figure.shadowFill == sfSolid) {
         drawFigure(canvas, shd, false);
         return;
     }
-    const uchar *rows =
-        shape.shadowFill() == TManyShape::sf25Percent ? Raster::Stipple25 : Raster::Stipple50;
+    const uchar *rows = figure.shadowFill == sf25Percent ? Raster::Stipple25 : Raster::Stipple50;
     if (shd.routine == Routine::Rectangle) {
-        canvas.stipple(shape.shadowColorRef(), rows, shd.rect);
+        canvas.stipple(figure.shadowColor, rows, shd.rect);
     } else {
         clipFigure(canvas, shd);
-        canvas.stipple(shape.shadowColorRef(), rows, shd.rect);
+        canvas.stipple(figure.shadowColor, rows, shd.rect);
         canvas.unclip();
     }
 }
 
 // The picture repeated from the control's origin, copied opaquely.
-void tilePicture(const TManyShape &shape, Canvas &canvas)
+void tilePicture(const Figure &figure, Canvas &canvas)
 {
-    if (shape.image().width() <= 0 || shape.image().height() <= 0)
+    if (figure.image.width() <= 0 || figure.image.height() <= 0)
         return;
-    QImage tile = shape.image();
+    QImage tile = figure.image;
     if (tile.hasAlphaChannel())
         tile = tile.convertToFormat(QImage::Format_RGB32);
     const int pw = tile.width();
     const int ph = tile.height();
-    for (int y = 0; y < shape.height(); y += ph) {
-        for (int x = 0; x < shape.width(); x += pw)
+    for (int y = 0; y < figure.height; y += ph) {
+        for (int x = 0; x < figure.width; x += pw)
             canvas.drawImage(x, y, tile);
     }
 }
 
 // 256 bands from BackColor to GradientToColor in the fill direction.
-void gradient(const TManyShape &shape, Canvas &canvas)
+void gradient(const Figure &figure, Canvas &canvas)
 {
-    const int W = shape.width();
-    const int H = shape.height();
-    quint32 startRef = shape.backColorRef();
-    quint32 endRef = shape.gradientToColorRef();
-    const TManyShape::TFillDirection direction = shape.fillDirection();
-    if (direction == TManyShape::gdDown || direction == TManyShape::gdRight)
+    const int W = figure.width;
+    const int H = figure.height;
+    quint32 startRef = figure.backColor;
+    quint32 endRef = figure.gradientToColor;
+    const TFillDirection direction = figure.fillDirection;
+    if (direction == gdDown || direction == gdRight)
         std::swap(startRef, endRef);
     const QColor start = ColorRef::toColor(startRef);
     const QColor end = ColorRef::toColor(endRef);
     const int dr = end.red() - start.red();
     const int dg = end.green() - start.green();
     const int db = end.blue() - start.blue();
-    const bool vertical = direction == TManyShape::gdUp || direction == TManyShape::gdDown;
-    const auto mulDiv = &TManyShape::mulDiv;
+    const bool vertical = direction == gdUp || direction == gdDown;
+    const auto mulDiv = &ShapeGeometry::mulDiv;
     for (int i = 0; i < 256; ++i) {
         const QColor band(start.red() + mulDiv(i, dr, 255), start.green() + mulDiv(i, dg, 255),
                           start.blue() + mulDiv(i, db, 255));
@@ -184,49 +180,48 @@ void gradient(const TManyShape &shape, Canvas &canvas)
     }
 }
 
-void surfacePass(const TManyShape &shape, Canvas &canvas, const Figure &fig)
+void surfacePass(const Figure &figure, Canvas &canvas, const Piece &fig)
 {
-    const Raster::PenTool outlinePen{shape.outlineColor(), shape.outlineWidth(),
-                                     shape.outlineStyle()};
+    const Raster::PenTool outlinePen{ColorRef::toColor(figure.outlineColor), figure.outlineWidth,
+                                     figure.outlineStyle};
     auto foreTools = [&] {
         canvas.pen = outlinePen;
-        canvas.brush = {shape.foreColor(), shape.pattern()};
+        canvas.brush = {ColorRef::toColor(figure.foreColor), figure.pattern};
         canvas.transparentBackground = false;
     };
-    switch (shape.surfaceType()) {
-    case TManyShape::stBrushTransparent:
+    switch (figure.surfaceType) {
+    case stBrushTransparent:
         foreTools();
         if (fig.routine == Routine::RoundRect)
             canvas.transparentBackground = true;
         drawFigure(canvas, fig, true);
         break;
-    case TManyShape::stBrushOpaque:
+    case stBrushOpaque:
         canvas.pen = outlinePen;
-        canvas.brush = {shape.backColor(), TManyShape::bsSolid};
+        canvas.brush = {ColorRef::toColor(figure.backColor), bsSolid};
         canvas.transparentBackground = false;
         drawFigure(canvas, fig, false);
         foreTools();
         drawFigure(canvas, fig, true);
         break;
-    case TManyShape::stBrushImage:
-        canvas.brush.style = TManyShape::bsSolid;
+    case stBrushImage:
+        canvas.brush.style = bsSolid;
         clipFigure(canvas, fig);
-        tilePicture(shape, canvas);
+        tilePicture(figure, canvas);
         canvas.unclip();
         break;
-    case TManyShape::stGradientFill:
-        canvas.brush.style = TManyShape::bsSolid;
+    case stGradientFill:
+        canvas.brush.style = bsSolid;
         clipFigure(canvas, fig);
-        gradient(shape, canvas);
+        gradient(figure, canvas);
         canvas.unclip();
         break;
-    case TManyShape::stBrush50PercentOpaque:
-    case TManyShape::stBrush25PercentOpaque:
+    case stBrush50PercentOpaque:
+    case stBrush25PercentOpaque:
         clipFigure(canvas, fig);
-        canvas.stipple(shape.backColorRef(),
-                       shape.surfaceType() == TManyShape::stBrush50PercentOpaque
-                           ? Raster::Stipple50
-                           : Raster::Stipple25,
+        canvas.stipple(figure.backColor,
+                       figure.surfaceType == stBrush50PercentOpaque ? Raster::Stipple50
+                                                                    : Raster::Stipple25,
                        fig.rect);
         canvas.unclip();
         break;
@@ -235,19 +230,19 @@ void surfacePass(const TManyShape &shape, Canvas &canvas, const Figure &fig)
 
 } // namespace
 
-void paint(const TManyShape &shape, QPainter &painter)
+void paint(const Figure &figure, QPainter &painter)
 {
-    const int W = shape.width();
-    const int H = shape.height();
-    Figure fig;
-    Figure shd;
-    fig.routine = shd.routine = routineOf(shape.shape());
-    TManyShape::shapeRects(shape.shape(), shape.shadowOrient(), W, H, shape.outlineWidth(),
-                           shape.shadowDepth(), &fig.rect, &shd.rect);
-    const bool withShadow = shape.shadowOrient() != TManyShape::soNone;
-    place(shape, fig);
+    const int W = figure.width;
+    const int H = figure.height;
+    Piece fig;
+    Piece shd;
+    fig.routine = shd.routine = routineOf(figure.shape);
+    ShapeGeometry::shapeRects(figure.shape, figure.shadowOrient, W, H, figure.outlineWidth,
+                              figure.shadowDepth, &fig.rect, &shd.rect);
+    const bool withShadow = figure.shadowOrient != soNone;
+    place(figure, fig);
     if (withShadow)
-        place(shape, shd);
+        place(figure, shd);
 
     painter.save();
     // Nothing outside the control, even where a figure is wider than it.
@@ -258,11 +253,11 @@ void paint(const TManyShape &shape, QPainter &painter)
     Canvas canvas(painter, W, H);
 
     if (withShadow)
-        shadowPass(shape, canvas, shd);
-    surfacePass(shape, canvas, fig);
+        shadowPass(figure, canvas, shd);
+    surfacePass(figure, canvas, fig);
 
-    canvas.pen = {shape.outlineColor(), shape.outlineWidth(), shape.outlineStyle()};
-    canvas.brush = {QColor(), TManyShape::bsClear};
+    canvas.pen = {ColorRef::toColor(figure.outlineColor), figure.outlineWidth, figure.outlineStyle};
+    canvas.brush = {QColor(), bsClear};
     // A rounded outline leaves its dash gaps as they are.
     canvas.transparentBackground = fig.routine == Routine::RoundRect;
     drawFigure(canvas, fig, false);

@@ -1,16 +1,50 @@
 #pragma once
 
-class QPainter;
-class TManyShape;
+#include "Gpshape/ShapeTypes.h"
 
-// Draws a figure control's figure and shadow with its current settings.
+#include <QImage>
+
+class QPainter;
+
+// Draws a figure control's figure and shadow from a copy of its settings, so
+// that the painter knows nothing of the widget.
 namespace FigurePainter {
+
+using namespace ShapeTypes;
+
+// The control's size and settings, as the control holds them: colours as
+// stored, 0x00BBGGRR or a system-colour code (controls/ColorRef.h), resolved
+// only here, when drawing.
+struct Figure
+{
+    int width = 0;
+    int height = 0;
+    quint32 backColor = 0;
+    TFillDirection fillDirection = gdUp;
+    quint32 foreColor = 0;
+    quint32 gradientToColor = 0;
+    QImage image;
+    int inVectorPercent = 0;
+    quint32 outlineColor = 0;
+    TPenStyle outlineStyle = psSolid;
+    int outlineWidth = 1;
+    TBrushStyle pattern = bsClear;
+    int roundPerc = 0;
+    quint32 shadowColor = 0;
+    int shadowDepth = 0;
+    TShadowOrient shadowOrient = soNone;
+    TShadowFill shadowFill = sfSolid;
+    TGPShapeType shape = gstRectangle;
+    int startingAngle = 0;
+    TSurfaceType surfaceType = stBrushOpaque;
+    int vectors = 0;
+};
 
 // Three passes over the control's rectangle, on a painter whose origin is
 // the control's top-left corner: the shadow (solid or stippled), the surface
 // (brushes, picture tiles, gradient or stipple, clipped to the figure) and
 // the outline on top. Only the figure and its shadow are touched, so the
 // parent's background shows through everywhere else.
-void paint(const TManyShape &shape, QPainter &painter);
+void paint(const Figure &figure, QPainter &painter);
 
 } // namespace FigurePainter

@@ -1,14 +1,13 @@
 #pragma once
 
+#include "Gpshape/ShapeTypes.h"
+
 #include <QPoint>
 
 #include <algorithm>
 
 // Polygon interiors for the figure control's drawing surface.
 namespace Raster {
-
-// The most vertices a polygon may have: the fullest star and its extra vertex.
-inline constexpr int MaxPolygonPoints = 101;
 
 // floor(n / d) and ceil(n / d) for d > 0.
 inline long long floorDiv(long long n, long long d)
@@ -25,13 +24,13 @@ inline long long ceilDiv(long long n, long long d)
 }
 
 // Emits spanOut(y, x0, x1), x1 exclusive, for each row of a polygon with
-// integer vertices (at most MaxPolygonPoints; more draw nothing). Pixel x of
+// integer vertices (at most ShapeTypes::MaxFigurePoints; more draw nothing). Pixel x of
 // row y is inside when the point (x, y) is inside, or lies on a left or top
 // edge, so that polygons sharing an edge never share its pixels. winding
 // picks the non-zero rule over even-odd.
 template <typename Emit> void polygonSpans(const QPoint *pts, int n, bool winding, Emit &&spanOut)
 {
-    if (n < 3 || n > MaxPolygonPoints)
+    if (n < 3 || n > ShapeTypes::MaxFigurePoints)
         return;
     int ymin = pts[0].y();
     int ymax = pts[0].y();
@@ -44,7 +43,7 @@ template <typename Emit> void polygonSpans(const QPoint *pts, int n, bool windin
         int x;
         int dir;
     };
-    Crossing cross[MaxPolygonPoints];
+    Crossing cross[ShapeTypes::MaxFigurePoints];
     for (int y = ymin; y < ymax; ++y) {
         int count = 0;
         for (int i = 0; i < n; ++i) {

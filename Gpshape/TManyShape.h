@@ -1,8 +1,10 @@
 #pragma once
 
+#include "Gpshape/ShapeTypes.h"
+#include "controls/ColorRef.h"
+
 #include <QColor>
 #include <QImage>
-#include <QPoint>
 #include <QWidget>
 
 class QMenu;
@@ -55,57 +57,23 @@ class TManyShape : public QWidget
     Q_MOC_INCLUDE(<QMenu>)
 
 public:
-    enum TGPShapeType {
-        gstRectangle,
-        gstSquare,
-        gstRoundRect,
-        gstRoundSquare,
-        gstEllipse,
-        gstCircle,
-        gstDiamond,
-        gstStar,
-        gstPolyGon,
-        gstTriangleLeft,
-        gstTriangleRight,
-        gstTriangleUp,
-        gstTriangleDown
-    };
-    Q_ENUM(TGPShapeType)
-
-    enum TSurfaceType {
-        stBrushTransparent,
-        stBrushOpaque,
-        stBrushImage,
-        stGradientFill,
-        stBrush50PercentOpaque,
-        stBrush25PercentOpaque
-    };
-    Q_ENUM(TSurfaceType)
-
-    enum TFillDirection { gdUp, gdDown, gdLeft, gdRight };
-    Q_ENUM(TFillDirection)
-
-    enum TShadowOrient { soNone, soLowerRight, soUpperRight, soUpperLeft, soLowerLeft };
-    Q_ENUM(TShadowOrient)
-
-    enum TShadowFill { sfSolid, sf25Percent, sf50Percent };
-    Q_ENUM(TShadowFill)
-
-    // Pen and brush styles and alignments, by the names the bank stores.
-    enum TPenStyle { psSolid, psDash, psDot, psDashDot, psDashDotDot, psClear, psInsideFrame };
-    Q_ENUM(TPenStyle)
-
-    enum TBrushStyle {
-        bsSolid,
-        bsClear,
-        bsHorizontal,
-        bsVertical,
-        bsFDiagonal,
-        bsBDiagonal,
-        bsCross,
-        bsDiagCross
-    };
-    Q_ENUM(TBrushStyle)
+    // The figure's enumerations live in Gpshape/ShapeTypes.h, where the
+    // painter and the drawing surface read them; the control publishes them
+    // under its own name for the forms and the bank.
+    using TGPShapeType = ShapeTypes::TGPShapeType;
+    using enum ShapeTypes::TGPShapeType;
+    using TSurfaceType = ShapeTypes::TSurfaceType;
+    using enum ShapeTypes::TSurfaceType;
+    using TFillDirection = ShapeTypes::TFillDirection;
+    using enum ShapeTypes::TFillDirection;
+    using TShadowOrient = ShapeTypes::TShadowOrient;
+    using enum ShapeTypes::TShadowOrient;
+    using TShadowFill = ShapeTypes::TShadowFill;
+    using enum ShapeTypes::TShadowFill;
+    using TPenStyle = ShapeTypes::TPenStyle;
+    using enum ShapeTypes::TPenStyle;
+    using TBrushStyle = ShapeTypes::TBrushStyle;
+    using enum ShapeTypes::TBrushStyle;
 
     enum TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient };
     Q_ENUM(TAlign)
@@ -113,43 +81,27 @@ public:
 private:
     Q_PROPERTY(TAlign Align READ align WRITE setAlign)
     Q_PROPERTY(QColor BackColor READ backColor WRITE setBackColor)
-    Q_PROPERTY(TFillDirection FillDirection READ fillDirection WRITE setFillDirection)
+    Q_PROPERTY(ShapeTypes::TFillDirection FillDirection READ fillDirection WRITE setFillDirection)
     Q_PROPERTY(QColor ForeColor READ foreColor WRITE setForeColor)
     Q_PROPERTY(QColor GradientToColor READ gradientToColor WRITE setGradientToColor)
     Q_PROPERTY(QImage Image READ image WRITE setImage RESET clearImage)
     Q_PROPERTY(int InVectorPercent READ inVectorPercent WRITE setInVectorPercent)
     Q_PROPERTY(QColor OutlineColor READ outlineColor WRITE setOutlineColor)
-    Q_PROPERTY(TPenStyle OutlineStyle READ outlineStyle WRITE setOutlineStyle)
+    Q_PROPERTY(ShapeTypes::TPenStyle OutlineStyle READ outlineStyle WRITE setOutlineStyle)
     Q_PROPERTY(int OutlineWidth READ outlineWidth WRITE setOutlineWidth)
-    Q_PROPERTY(TBrushStyle Pattern READ pattern WRITE setPattern)
+    Q_PROPERTY(ShapeTypes::TBrushStyle Pattern READ pattern WRITE setPattern)
     Q_PROPERTY(QMenu *PopupMenu READ popupMenu WRITE setPopupMenu)
     Q_PROPERTY(int RoundPerc READ roundPerc WRITE setRoundPerc)
     Q_PROPERTY(QColor ShadowColor READ shadowColor WRITE setShadowColor)
     Q_PROPERTY(int ShadowDepth READ shadowDepth WRITE setShadowDepth)
-    Q_PROPERTY(TShadowOrient ShadowOrient READ shadowOrient WRITE setShadowOrient)
-    Q_PROPERTY(TShadowFill ShadowFill READ shadowFill WRITE setShadowFill)
-    Q_PROPERTY(TGPShapeType Shape READ shape WRITE setShape)
+    Q_PROPERTY(ShapeTypes::TShadowOrient ShadowOrient READ shadowOrient WRITE setShadowOrient)
+    Q_PROPERTY(ShapeTypes::TShadowFill ShadowFill READ shadowFill WRITE setShadowFill)
+    Q_PROPERTY(ShapeTypes::TGPShapeType Shape READ shape WRITE setShape)
     Q_PROPERTY(int StartingAngle READ startingAngle WRITE setStartingAngle)
-    Q_PROPERTY(TSurfaceType SurfaceType READ surfaceType WRITE setSurfaceType)
+    Q_PROPERTY(ShapeTypes::TSurfaceType SurfaceType READ surfaceType WRITE setSurfaceType)
     Q_PROPERTY(int Vectors READ vectors WRITE setVectors)
 
 public:
-    // A rectangle in drawing-surface terms: (Left, Top, Right, Bottom), right and
-    // bottom exclusive.
-    struct Bounds
-    {
-        int left = 0;
-        int top = 0;
-        int right = 0;
-        int bottom = 0;
-        int width() const { return right - left; }
-        int height() const { return bottom - top; }
-        friend bool operator==(const Bounds &, const Bounds &) = default;
-    };
-
-    // Star vertex buffer: the largest Vectors, 100, plus the extra vertex.
-    static constexpr int StarBufferSize = 101;
-
     explicit TManyShape(QWidget *parent = nullptr);
     ~TManyShape() override;
 
@@ -262,25 +214,6 @@ public:
     // side effects on Shape and Width included.
     void paintTo(QPainter &painter);
 
-    // --- The geometry, exposed for tests -------------------------------
-
-    static bool isSquareKind(TGPShapeType kind);
-    // Figure and shadow rectangles for the given settings (shadow all zero
-    // for soNone); the diamond's shadow moves horizontally only.
-    static void shapeRects(TGPShapeType kind, TShadowOrient orient, int width, int height,
-                           int outlineWidth, int shadowDepth, Bounds *figure, Bounds *shadow);
-    // Vertices placed on the rectangle and moved by offset; return the count.
-    static int diamondVertices(const Bounds &r, QPoint offset, QPoint *out);
-    static int triangleVertices(TGPShapeType kind, const Bounds &r, QPoint offset, QPoint *out);
-    // Writes vectors + 1 vertices into out (room for StarBufferSize) and
-    // returns vectors, the number the polygon uses. Rounds half to even.
-    static int starVertices(const Bounds &r, QPoint offset, int inVectorPercent, int vectors,
-                            int startingAngle, QPoint *out);
-    // Rounded-rectangle corner size c from the control's size.
-    static int cornerSize(int width, int height, int roundPerc);
-    // a * b / c exactly, rounded half away from zero (c != 0).
-    static int mulDiv(int a, int b, int c);
-
 signals:
     void clicked();
     void doubleClicked();
@@ -299,7 +232,7 @@ private:
     void watchParent();
 
     // Fields, in declaration order.
-    quint32 m_backColor = 0x00FFFFFF;
+    quint32 m_backColor = ColorRef::clWhite;
     TFillDirection m_fillDirection = gdUp;
     quint32 m_foreColor = 0;
     quint32 m_gradientToColor = 0;

@@ -10,6 +10,5 @@ int main(int argc, char *argv[])
         teste.show();
         status = app.exec();
     } // the test window goes down here, without its close handler running
-    Q_UNUSED(status);
-    return 0;
+    return status;
 }

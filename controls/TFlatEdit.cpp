@@ -1,13 +1,11 @@
 #include "controls/TFlatEdit.h"
 
-#include "controls/ColorRef.h"
 #include "controls/Painting.h"
 
 #include <QPainter>
 #include <limits>
 
-TFlatEdit::TFlatEdit(QWidget *parent)
-    : QLineEdit(parent), m_frameColor(ColorRef::toColor(DefaultFrameColor))
+TFlatEdit::TFlatEdit(QWidget *parent) : QLineEdit(parent), m_frameColor(DefaultFrameColor)
 {
     setFrame(false);
     setMaxLength(std::numeric_limits<int>::max());

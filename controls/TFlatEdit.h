@@ -11,7 +11,7 @@ class TFlatEdit : public QLineEdit
     Q_PROPERTY(QColor frameColor READ frameColor WRITE setFrameColor)
 
 public:
-    static constexpr quint32 DefaultFrameColor = 8623776;
+    static constexpr QColor DefaultFrameColor{160, 150, 131}; // 8623776 as 0x00BBGGRR
 
     explicit TFlatEdit(QWidget *parent = nullptr);
 

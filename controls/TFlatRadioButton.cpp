@@ -1,14 +1,11 @@
 #include "controls/TFlatRadioButton.h"
 
-#include "controls/ColorRef.h"
-
 #include <QPainter>
 
 TFlatRadioButton::TFlatRadioButton(QWidget *parent) : TFlatRadioButton(QString(), parent) {}
 
 TFlatRadioButton::TFlatRadioButton(const QString &text, QWidget *parent)
-    : QAbstractButton(parent), m_frameColor(ColorRef::toColor(DefaultFrameColor)),
-      m_downColor(ColorRef::toColor(DefaultDownColor))
+    : QAbstractButton(parent), m_frameColor(DefaultFrameColor), m_downColor(DefaultDownColor)
 {
     setText(text);
     setCheckable(true);

@@ -13,8 +13,8 @@ class TFlatRadioButton : public QAbstractButton
     Q_PROPERTY(QColor downColor READ downColor WRITE setDownColor)
 
 public:
-    static constexpr quint32 DefaultFrameColor = 8623776;
-    static constexpr quint32 DefaultDownColor = 12965593;
+    static constexpr QColor DefaultFrameColor{160, 150, 131}; // 8623776 as 0x00BBGGRR
+    static constexpr QColor DefaultDownColor{217, 214, 197};  // 12965593 as 0x00BBGGRR
     // The round box: its left, top and diameter.
     static constexpr int BoxLeft = 1;
     static constexpr int BoxTop = 3;

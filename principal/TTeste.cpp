@@ -168,13 +168,13 @@ void TTeste::closeEvent(QCloseEvent *event)
 
 void TTeste::ContaTempoTimer()
 {
-    const int remaining = ui->tempo->property("Tag").toInt();
+    const int remaining = ui->tempo->remainingSeconds();
     if (remaining <= 0) {
         stopCountdown();
         Concluir(false);
         return;
     }
-    ui->tempo->setProperty("Tag", remaining - 1);
+    ui->tempo->setRemainingSeconds(remaining - 1);
     ui->tempo->setText(timeCaption(remaining - 1));
     announceTime();
 }
@@ -251,5 +251,5 @@ void TTeste::FormKeyPress(QChar &key)
 
 void TTeste::showAnswers()
 {
-    m_area->colourCorrectOptions(ColorRef::toColor(13427683)); // khaki
+    m_area->colourCorrectOptions(QColor(227, 227, 204)); // khaki, 13427683 as 0x00BBGGRR
 }

@@ -37,7 +37,7 @@ QList<QuestionArea::Answer> QuestionArea::answers() const
         for (int i = 0; i < int(options.size()); ++i) {
             if (options.at(i)->isChecked())
                 answer.checked = i;
-            if (options.at(i)->tag() == 1)
+            if (options.at(i)->isCorrect())
                 answer.correct = i;
         }
         answers.append(answer);

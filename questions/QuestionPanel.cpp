@@ -250,7 +250,7 @@ void QuestionPanel::addOption(const BankOption &option, int place, int count)
     // A glyph-only option is named by the figure it chooses, or else by its place.
     button->setProperty("description", option.description);
     button->setPlace(place, count);
-    button->setTag(option.mark);
+    button->setMark(option.mark);
     button->setTabRank(option.tab);
     button->setGeometry(option.left, option.top, option.width, option.height);
     m_options.append(button);

@@ -184,7 +184,9 @@ void TLMDRadioButton::onToggled(bool checked)
 }
 
 // Options of the same panel, in their tab ranks. Only this exact class takes
-// part, the same way scoring counts options.
+// part: a control derived from it neither unchecks the options nor joins the
+// arrow keys' walk. (Scoring does not look here: it reads the answers from
+// the options each panel made from the bank, see QuestionArea::answers.)
 QList<TLMDRadioButton *> TLMDRadioButton::panelOptions() const
 {
     QList<TLMDRadioButton *> options;

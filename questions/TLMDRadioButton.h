@@ -7,11 +7,12 @@
 // other, an option is checked as soon as it takes the focus, and once a panel
 // is answered it can be changed but never cleared. Tab reaches an option only
 // while it is checked; the arrow keys walk the panel's options in their tab
-// ranks, wrapping at both ends. `Tag` carries the correct mark (1) or 0.
+// ranks, wrapping at both ends. `Tag` carries the question's answer key: the
+// bank's mark, CorrectMark on the one correct option and 0 on the others.
 class TLMDRadioButton : public QAbstractButton
 {
     Q_OBJECT
-    Q_PROPERTY(int Tag READ tag WRITE setTag)
+    Q_PROPERTY(int Tag READ mark WRITE setMark)
     Q_PROPERTY(int TabRank READ tabRank WRITE setTabRank)
     Q_PROPERTY(QColor Color READ color WRITE setColor)
     // What a screen reader says, worked out only when one asks.
@@ -21,8 +22,10 @@ class TLMDRadioButton : public QAbstractButton
 public:
     explicit TLMDRadioButton(QWidget *parent = nullptr);
 
-    int tag() const { return m_tag; }
-    void setTag(int tag) { m_tag = tag; }
+    static constexpr int CorrectMark = 1;
+    int mark() const { return m_mark; }
+    void setMark(int mark) { m_mark = mark; }
+    bool isCorrect() const { return m_mark == CorrectMark; }
 
     // Place among the panel's options for keyboard movement.
     int tabRank() const { return m_tabRank; }
@@ -61,7 +64,7 @@ private:
     QList<TLMDRadioButton *> panelOptions() const;
     void moveFocus(int step);
 
-    int m_tag = 0;
+    int m_mark = 0;
     int m_tabRank = 0;
     int m_place = 0;
     int m_count = 0;

@@ -7,6 +7,7 @@
 //
 // With MANYSHAPE_MONTAGE=/path/file.png the function montage() also writes a
 // picture of every kind and surface at 1x and 2x (skipped otherwise).
+#include "Gpshape/ShapeGeometry.h"
 #include "Gpshape/TManyShape.h"
 #include "controls/ColorRef.h"
 
@@ -91,7 +92,7 @@ void buildMix(QWidget *parent, std::vector<TManyShape *> &shapes)
             w = 49;
             h = 33;
         }
-        if (TManyShape::isSquareKind(kindList[i]) && i > 1)
+        if (ShapeGeometry::isSquareKind(kindList[i]) && i > 1)
             w = h = std::min(w, h); // the bank's squares are square
         s->setGeometry((i % kColumns) * kCellW + 1, (i / kColumns) * kCellH + 1, w, h);
         s->setShape(kindList[i]);

@@ -185,7 +185,7 @@ void tst_Raster::windingAgainstEvenOdd()
 void tst_Raster::tooManyVerticesDrawNothing()
 {
     QList<QPoint> many;
-    for (int i = 0; i <= Raster::MaxPolygonPoints; ++i)
+    for (int i = 0; i <= ShapeTypes::MaxFigurePoints; ++i)
         many.append(i % 2 ? QPoint(i, 0) : QPoint(i, 10));
     QVERIFY(spansOf(many, false).isEmpty());
     many.removeLast();
@@ -252,12 +252,12 @@ void tst_Raster::dashPatterns_data()
 {
     QTest::addColumn<int>("style");
     QTest::addColumn<QString>("marks"); // one period: '#' marked, '.' a gap
-    QTest::newRow("solid") << int(TManyShape::psSolid) << QString("#");
-    QTest::newRow("inside frame") << int(TManyShape::psInsideFrame) << QString("#");
-    QTest::newRow("dash") << int(TManyShape::psDash) << QString(18, '#') + QString(6, '.');
-    QTest::newRow("dot") << int(TManyShape::psDot) << QString("###...");
-    QTest::newRow("dash dot") << int(TManyShape::psDashDot) << QString("#########......###......");
-    QTest::newRow("dash dot dot") << int(TManyShape::psDashDotDot)
+    QTest::newRow("solid") << int(ShapeTypes::psSolid) << QString("#");
+    QTest::newRow("inside frame") << int(ShapeTypes::psInsideFrame) << QString("#");
+    QTest::newRow("dash") << int(ShapeTypes::psDash) << QString(18, '#') + QString(6, '.');
+    QTest::newRow("dot") << int(ShapeTypes::psDot) << QString("###...");
+    QTest::newRow("dash dot") << int(ShapeTypes::psDashDot) << QString("#########......###......");
+    QTest::newRow("dash dot dot") << int(ShapeTypes::psDashDotDot)
                                   << QString("#########...###...###...");
 }
 
@@ -265,7 +265,7 @@ void tst_Raster::dashPatterns()
 {
     QFETCH(int, style);
     QFETCH(QString, marks);
-    Raster::DashState dash(Raster::cosmeticDashes(TManyShape::TPenStyle(style)));
+    Raster::DashState dash(Raster::cosmeticDashes(ShapeTypes::TPenStyle(style)));
     QString walked;
     for (qsizetype i = 0; i < 3 * marks.size(); ++i) {
         walked += dash.mark() ? QLatin1Char('#') : QLatin1Char('.');
@@ -319,8 +319,8 @@ void tst_Raster::rectanglePenEdges()
         QPainter painter(&image);
         Raster::Canvas canvas(painter, 20, 18);
         QVERIFY(canvas.exact());
-        canvas.pen = {QColor(kRed), width, TManyShape::psSolid};
-        canvas.brush = {QColor(kBlue), TManyShape::bsSolid};
+        canvas.pen = {QColor(kRed), width, ShapeTypes::psSolid};
+        canvas.brush = {QColor(kBlue), ShapeTypes::bsSolid};
         canvas.rectangle({4, 4, 14, 12});
     }
     const int lo = -width / 2;

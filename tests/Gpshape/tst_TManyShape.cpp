@@ -1,4 +1,5 @@
 // Tests of the shape figure control TManyShape.
+#include "Gpshape/ShapeGeometry.h"
 #include "Gpshape/ShapeSettings.h"
 #include "Gpshape/TManyShape.h"
 #include "controls/ColorRef.h"
@@ -13,24 +14,6 @@
 
 #include <algorithm>
 #include <cmath>
-
-using Bounds = TManyShape::Bounds;
-
-Q_DECLARE_METATYPE(TManyShape::Bounds)
-Q_DECLARE_METATYPE(QList<QPoint>)
-
-namespace QTest {
-template <> char *toString(const Bounds &r)
-{
-    return qstrdup(QStringLiteral("(%1, %2, %3, %4)")
-                       .arg(r.left)
-                       .arg(r.top)
-                       .arg(r.right)
-                       .arg(r.bottom)
-                       .toLatin1()
-                       .constData());
-}
-} // namespace QTest
 
 namespace {
 
@@ -84,11 +67,6 @@ QString picture(const QImage &image)
     return s;
 }
 
-QList<QPoint> toList(const QPoint *pts, int n)
-{
-    return QList<QPoint>(pts, pts + n);
-}
-
 TManyShape::TGPShapeType kindNamed(const char *name)
 {
     return TManyShape::TGPShapeType(
@@ -125,17 +103,6 @@ private slots:
     void storedOrder();
     void storedValueForms();
 
-    // Geometry
-    void figureRects_data();
-    void figureRects();
-    void starVertices_data();
-    void starVertices();
-    void triangleAndDiamondVertices_data();
-    void triangleAndDiamondVertices();
-    void mulDiv_data();
-    void mulDiv();
-    void cornerSize();
-
     // Pixels
     void arrowheadIsSolidBlackTriangle();
     void upTriangle41x33();
@@ -161,7 +128,6 @@ private slots:
     void outlineEnclosesTheSurface();
     void goldenPictures_data();
     void goldenPictures();
-    void starRoundsHalfToEven();
     void hatchGapsStayUntouched();
     void insideFramePen();
     void degenerateGeometryDrawsWithoutError();
@@ -211,7 +177,7 @@ void tst_TManyShape::propertyOrder()
         "ShadowOrient", "ShadowFill",      "Shape",         "StartingAngle", "SurfaceType",
         "Vectors"};
     QCOMPARE(names, expected);
-    // Enumerations are declared in the class, in ordinal order.
+    // The enumerations keep their ordinals, published under the class.
     QCOMPARE(QMetaEnum::fromType<TManyShape::TGPShapeType>().keyCount(), 13);
     QCOMPARE(int(TManyShape::gstTriangleDown), 12);
     QCOMPARE(int(TManyShape::stBrush25PercentOpaque), 5);
@@ -522,7 +488,7 @@ void tst_TManyShape::storedValueForms()
         "Shape": "gstCircle", "SurfaceType": "stBrushTransparent",
         "Vectors": 10, "StartingAngle": 90, "InVectorPercent": 50, "ShadowDepth": 5,
         "Unknown": 1})")
-                      .object());
+                                .object());
     QCOMPARE(s.backColorRef(), 0u);
     QCOMPARE(s.foreColorRef(), 0x00FFFFFFu);
     QCOMPARE(s.outlineColorRef(), 0x000000FFu);
@@ -538,179 +504,18 @@ void tst_TManyShape::storedValueForms()
     // Absent keys keep the defaults; unreadable values are ignored.
     QCOMPARE(s.align(), TManyShape::alNone);
     QCOMPARE(s.shadowFill(), TManyShape::sfSolid);
-    ShapeSettings::apply(s,
-        QJsonDocument::fromJson(
-            R"({"Shape": "gstNothing", "Pattern": 42, "BackColor": "clPurple", "Vectors": 4.5})")
-            .object());
+    ShapeSettings::apply(
+        s, QJsonDocument::fromJson(
+               R"({"Shape": "gstNothing", "Pattern": 42, "BackColor": "clPurple", "Vectors": 4.5})")
+               .object());
     QCOMPARE(s.shape(), TManyShape::gstCircle);
     QCOMPARE(s.pattern(), TManyShape::bsSolid);
     QCOMPARE(s.backColorRef(), 0u);
     QCOMPARE(s.vectors(), 10);
-    ShapeSettings::apply(s,
-        QJsonDocument::fromJson(R"({"Shape": 11, "ShadowFill": "sf50Percent"})").object());
+    ShapeSettings::apply(
+        s, QJsonDocument::fromJson(R"({"Shape": 11, "ShadowFill": "sf50Percent"})").object());
     QCOMPARE(s.shape(), TManyShape::gstTriangleUp);
     QCOMPARE(s.shadowFill(), TManyShape::sf50Percent);
-}
-
-// ---------------------------------------------------------------------------
-
-void tst_TManyShape::figureRects_data()
-{
-    QTest::addColumn<QByteArray>("kind");
-    QTest::addColumn<int>("orient");
-    QTest::addColumn<QSize>("size");
-    QTest::addColumn<int>("outline");
-    QTest::addColumn<int>("depth");
-    QTest::addColumn<Bounds>("figure");
-    QTest::addColumn<Bounds>("shadow");
-    // a = w div 2, R = W - w + 1, B = H - w + 1; here W = 30, H = 20, w = 3, d = 4:
-    // a = 1, R = 28, B = 18.
-    const QSize sz(30, 20);
-    QTest::newRow("none w1") << QByteArray("gstRectangle") << 0 << sz << 1 << 4
-                             << Bounds{0, 0, 30, 20} << Bounds{0, 0, 0, 0};
-    QTest::newRow("none w2") << QByteArray("gstRectangle") << 0 << sz << 2 << 4
-                             << Bounds{1, 1, 29, 19} << Bounds{0, 0, 0, 0};
-    QTest::newRow("lower right") << QByteArray("gstEllipse") << 1 << sz << 3 << 4
-                                 << Bounds{1, 1, 24, 14} << Bounds{5, 5, 28, 18};
-    QTest::newRow("upper right") << QByteArray("gstEllipse") << 2 << sz << 3 << 4
-                                 << Bounds{1, 5, 24, 18} << Bounds{5, 1, 28, 14};
-    QTest::newRow("upper left") << QByteArray("gstEllipse") << 3 << sz << 3 << 4
-                                << Bounds{5, 5, 28, 18} << Bounds{1, 1, 24, 14};
-    QTest::newRow("lower left") << QByteArray("gstEllipse") << 4 << sz << 3 << 4
-                                << Bounds{5, 1, 28, 14} << Bounds{1, 5, 24, 18};
-    QTest::newRow("diamond lower right") << QByteArray("gstDiamond") << 1 << sz << 3 << 4
-                                         << Bounds{1, 1, 24, 18} << Bounds{5, 1, 28, 18};
-    QTest::newRow("diamond upper right") << QByteArray("gstDiamond") << 2 << sz << 3 << 4
-                                         << Bounds{1, 1, 24, 18} << Bounds{5, 1, 28, 18};
-    QTest::newRow("diamond upper left") << QByteArray("gstDiamond") << 3 << sz << 3 << 4
-                                        << Bounds{5, 1, 28, 18} << Bounds{1, 1, 24, 18};
-    QTest::newRow("diamond lower left") << QByteArray("gstDiamond") << 4 << sz << 3 << 4
-                                        << Bounds{5, 1, 28, 18} << Bounds{1, 1, 24, 18};
-    QTest::newRow("diamond 41 w2") << QByteArray("gstDiamond") << 0 << QSize(41, 41) << 2 << 5
-                                   << Bounds{1, 1, 40, 40} << Bounds{0, 0, 0, 0};
-}
-
-void tst_TManyShape::figureRects()
-{
-    QFETCH(QByteArray, kind);
-    QFETCH(int, orient);
-    QFETCH(QSize, size);
-    QFETCH(int, outline);
-    QFETCH(int, depth);
-    Bounds figure, shadow;
-    TManyShape::shapeRects(kindNamed(kind.constData()), TManyShape::TShadowOrient(orient),
-                           size.width(), size.height(), outline, depth, &figure, &shadow);
-    QTEST(figure, "figure");
-    QTEST(shadow, "shadow");
-    if (orient != 0) {
-        QCOMPARE(figure.width(), shadow.width());
-        QCOMPARE(figure.height(), shadow.height());
-    }
-}
-
-void tst_TManyShape::starVertices_data()
-{
-    QTest::addColumn<int>("percent");
-    QTest::addColumn<QPoint>("offset");
-    QTest::addColumn<QList<QPoint>>("expected");
-    QTest::newRow("star") << 50 << QPoint(0, 0)
-                          << QList<QPoint>{{12, 4},  {14, 9}, {20, 10}, {16, 13}, {17, 18},
-                                           {12, 16}, {7, 18}, {8, 13},  {4, 10},  {10, 9}};
-    QTest::newRow("polygon") << 0 << QPoint(0, 0)
-                             << QList<QPoint>{{12, 4},  {17, 6}, {20, 10}, {20, 14}, {17, 18},
-                                              {12, 20}, {7, 18}, {4, 14},  {4, 10},  {7, 6}};
-    QTest::newRow("star as a region")
-        << 50 << QPoint(100, 7)
-        << QList<QPoint>{{112, 11}, {114, 16}, {120, 17}, {116, 20}, {117, 25},
-                         {112, 23}, {107, 25}, {108, 20}, {104, 17}, {110, 16}};
-    QTest::newRow("inner vertices on the centre")
-        << 100 << QPoint(0, 0) << QList<QPoint>{{12, 4},  {12, 12}, {20, 10}, {12, 12}, {17, 18},
-                                                {12, 12}, {7, 18},  {12, 12}, {4, 10},  {12, 12}};
-}
-
-void tst_TManyShape::starVertices()
-{
-    QFETCH(int, percent);
-    QFETCH(QPoint, offset);
-    QFETCH(QList<QPoint>, expected);
-    // A default control: 25 x 25, OutlineWidth 1, no shadow.
-    Bounds figure;
-    TManyShape::shapeRects(TManyShape::gstStar, TManyShape::soNone, 25, 25, 1, 5, &figure, nullptr);
-    QCOMPARE(figure, (Bounds{0, 0, 25, 25}));
-    QPoint pts[TManyShape::StarBufferSize];
-    const int n = TManyShape::starVertices(figure, offset, percent, 10, 90, pts);
-    QCOMPARE(n, 10);
-    QCOMPARE(toList(pts, n), expected);
-    QCOMPARE(pts[10], pts[0]); // the extra vertex, computed but not used
-}
-
-void tst_TManyShape::triangleAndDiamondVertices_data()
-{
-    QTest::addColumn<QByteArray>("kind");
-    QTest::addColumn<Bounds>("rect");
-    QTest::addColumn<QList<QPoint>>("expected");
-    QTest::newRow("arrowhead 9x9") << QByteArray("gstTriangleUp") << Bounds{0, 0, 9, 9}
-                                   << QList<QPoint>{{4, 0}, {0, 8}, {8, 8}};
-    QTest::newRow("up 41x33") << QByteArray("gstTriangleUp") << Bounds{0, 0, 41, 33}
-                              << QList<QPoint>{{20, 0}, {0, 32}, {40, 32}};
-    QTest::newRow("left") << QByteArray("gstTriangleLeft") << Bounds{1, 2, 11, 9}
-                          << QList<QPoint>{{10, 2}, {10, 8}, {1, 5}};
-    QTest::newRow("right") << QByteArray("gstTriangleRight") << Bounds{1, 2, 11, 9}
-                           << QList<QPoint>{{1, 2}, {10, 5}, {1, 8}};
-    QTest::newRow("down") << QByteArray("gstTriangleDown") << Bounds{1, 2, 11, 9}
-                          << QList<QPoint>{{1, 2}, {6, 8}, {10, 2}};
-    QTest::newRow("diamond 41 w2") << QByteArray("gstDiamond") << Bounds{1, 1, 40, 40}
-                                   << QList<QPoint>{{20, 1}, {39, 20}, {20, 39}, {1, 20}};
-}
-
-void tst_TManyShape::triangleAndDiamondVertices()
-{
-    QFETCH(QByteArray, kind);
-    QFETCH(Bounds, rect);
-    QFETCH(QList<QPoint>, expected);
-    QPoint pts[4];
-    const TManyShape::TGPShapeType k = kindNamed(kind.constData());
-    const int n = k == TManyShape::gstDiamond
-                      ? TManyShape::diamondVertices(rect, QPoint(0, 0), pts)
-                      : TManyShape::triangleVertices(k, rect, QPoint(0, 0), pts);
-    QCOMPARE(toList(pts, n), expected);
-    // As a region: moved by the control's position.
-    const int m = k == TManyShape::gstDiamond
-                      ? TManyShape::diamondVertices(rect, QPoint(5, 6), pts)
-                      : TManyShape::triangleVertices(k, rect, QPoint(5, 6), pts);
-    for (int i = 0; i < m; ++i)
-        QCOMPARE(pts[i], expected[i] + QPoint(5, 6));
-}
-
-void tst_TManyShape::mulDiv_data()
-{
-    QTest::addColumn<int>("a");
-    QTest::addColumn<int>("b");
-    QTest::addColumn<int>("c");
-    QTest::addColumn<int>("result");
-    QTest::newRow("exact") << 255 << -255 << 255 << -255;
-    QTest::newRow("half up") << 32 << 4 << 256 << 1;          // 0.5 -> 1
-    QTest::newRow("half down neg") << 1 << -128 << 256 << -1; // -0.5 -> -1
-    QTest::newRow("below half") << 31 << 4 << 256 << 0;       // 0.484
-    QTest::newRow("1.5") << 96 << 4 << 256 << 2;
-    QTest::newRow("-1.5") << 3 << -1 << 2 << -2;
-    QTest::newRow("large") << 2000000000 << 3 << 4 << 1500000000;
-}
-
-void tst_TManyShape::mulDiv()
-{
-    QFETCH(int, a);
-    QFETCH(int, b);
-    QFETCH(int, c);
-    QTEST(TManyShape::mulDiv(a, b, c), "result");
-}
-
-void tst_TManyShape::cornerSize()
-{
-    // From the control's size: Trunc(max(Width, Height) * RoundPerc / 100).
-    QCOMPARE(TManyShape::cornerSize(30, 20, 25), 7);
-    QCOMPARE(TManyShape::cornerSize(20, 41, 50), 20);
-    QCOMPARE(TManyShape::cornerSize(9, 9, -50), -4);
 }
 
 // ---------------------------------------------------------------------------
@@ -790,9 +595,10 @@ void tst_TManyShape::starPixelsOnVertices()
             s.setInVectorPercent(0);
         s.setSurfaceType(TManyShape::stBrushTransparent);
         const QImage img = render(s);
-        Bounds figure{0, 0, 25, 25};
-        QPoint pts[TManyShape::StarBufferSize];
-        const int n = TManyShape::starVertices(figure, QPoint(), s.inVectorPercent(), 10, 90, pts);
+        const ShapeTypes::Bounds figure{0, 0, 25, 25};
+        QPoint pts[ShapeTypes::MaxFigurePoints];
+        const int n =
+            ShapeGeometry::starVertices(figure, QPoint(), s.inVectorPercent(), 10, 90, pts);
         for (int i = 0; i < n; ++i)
             QVERIFY2(px(img, pts[i].x(), pts[i].y()) == kBlack, qPrintable(picture(img)));
         QCOMPARE(px(img, 12, 12), kGround); // transparent, bsClear: only the outline
@@ -1354,22 +1160,6 @@ void tst_TManyShape::goldenPictures()
     s.setOutlineWidth(outline);
     s.setSurfaceType(TManyShape::stBrushTransparent);
     QCOMPARE(picture(render(s)), expected);
-}
-
-void tst_TManyShape::starRoundsHalfToEven()
-{
-    // 18 x 18: radius 9 - 4 = 5, inner radius 2.5 exactly. Vertex 1 lies at
-    // angle 0, vertex 3 at 180 degrees: +2.5 and -2.5 go to the even 2 and -2.
-    QPoint pts[TManyShape::StarBufferSize];
-    const int n = TManyShape::starVertices({0, 0, 18, 18}, QPoint(), 50, 4, 90, pts);
-    QCOMPARE(n, 4);
-    QCOMPARE(toList(pts, 5), (QList<QPoint>{{9, 4}, {11, 9}, {9, 14}, {7, 9}, {9, 4}}));
-    // Under 8 px the radius is negative: the figure is mirrored through its centre.
-    const int m = TManyShape::starVertices({0, 0, 6, 6}, QPoint(), 0, 4, 90, pts);
-    QCOMPARE(toList(pts, m), (QList<QPoint>{{3, 4}, {2, 3}, {3, 2}, {4, 3}}));
-    // The buffer bound: 100 vectors fill all 101 places.
-    QCOMPARE(TManyShape::starVertices({0, 0, 25, 25}, QPoint(), 50, 100, 90, pts), 100);
-    QCOMPARE(pts[100], pts[0]);
 }
 
 void tst_TManyShape::hatchGapsStayUntouched()

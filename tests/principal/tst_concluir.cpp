@@ -74,7 +74,7 @@ void TestConcluir::sameOptionInEveryPanel()
         TLMDRadioButton *chosen = nullptr;
         if (position == -1)
             chosen = *std::find_if(options.begin(), options.end(),
-                                   [](const auto *o) { return o->tag() == 1; });
+                                   [](const auto *o) { return o->mark() == 1; });
         else if (position == 0)
             chosen = options.last();
         else if (position <= options.size())
@@ -126,12 +126,12 @@ void TestConcluir::onlyTheQuestionAreasOwnOptionsCount()
     ageChoice(teste, 10)->setChecked(true);
     QuestionPanel *first = teste.questionArea()->panels().first();
     auto *impostor = new DerivedOption(first);
-    impostor->setTag(1);
+    impostor->setMark(1);
     impostor->setChecked(true);
     // A checked option without the mark adds nothing either.
     const auto options = readingOrder(teste.questionArea()->panels().at(1));
     const auto unmarked = std::find_if(options.begin(), options.end(),
-                                       [](const auto *o) { return o->tag() == 0; });
+                                       [](const auto *o) { return o->mark() == 0; });
     (*unmarked)->setChecked(true);
     QCOMPARE(AnswerOptions::all(teste.questionArea()).size(), 296);
 

@@ -234,6 +234,8 @@ void TestKeyboard::finishingAndTheResultsByKeyboard()
     QCOMPARE(desktop.messages.size(), 1);
     QCOMPARE(desktop.messages.first().title, QStringLiteral("Confirmação"));
     QVERIFY(!teste.concluded());
+    // Declined, the keyboard stays on the button, for the Space below.
+    QCOMPARE(focused(), finish);
 
     QStringList resultsTabs;
     QString iqAfterCode;

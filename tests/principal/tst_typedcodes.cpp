@@ -120,7 +120,7 @@ void TestTypedCodes::showAnswersColoursExactlyTheKeyedOptions()
     const auto options = AnswerOptions::all(m_teste->questionArea());
     QCOMPARE(options.size(), 296);
     for (const TLMDRadioButton *option : options) {
-        QCOMPARE(option->color(), option->tag() == 1 ? khaki : QColor(Qt::white));
+        QCOMPARE(option->color(), option->mark() == 1 ? khaki : QColor(Qt::white));
         QVERIFY(!option->isChecked());
     }
     // The age choices look exactly as before (the edit's caret aside, blanked out).

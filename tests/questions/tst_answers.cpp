@@ -38,7 +38,7 @@ void TestAnswers::untouchedAreaHasNoAnswers()
         QVERIFY(!answers.at(i).isCorrect());
         const auto &options = m_area->panels().at(i)->options();
         QVERIFY(answers.at(i).correct >= 0 && answers.at(i).correct < options.size());
-        QCOMPARE(options.at(answers.at(i).correct)->tag(), 1);
+        QCOMPARE(options.at(answers.at(i).correct)->mark(), 1);
     }
 }
 
@@ -64,7 +64,7 @@ void TestAnswers::onlyTheAreasOwnOptionsAnswer()
 {
     const int correct = m_area->answers().first().correct;
     auto *stray = new TLMDRadioButton(m_area->panels().first());
-    stray->setTag(1);
+    stray->setMark(1);
     stray->setChecked(true);
     const QuestionArea::Answer answer = m_area->answers().first();
     QCOMPARE(answer.checked, -1);
@@ -78,7 +78,7 @@ void TestAnswers::keyColoursExactlyTheMarkedOptions()
     m_area->colourCorrectOptions(key);
     int coloured = 0;
     for (const TLMDRadioButton *option : AnswerOptions::all(m_area.get())) {
-        QCOMPARE(option->color() == key, option->tag() == 1);
+        QCOMPARE(option->color() == key, option->mark() == 1);
         coloured += option->color() == key ? 1 : 0;
     }
     QCOMPARE(coloured, 60);

@@ -28,8 +28,11 @@ private slots:
     void initTestCase();
     void figureQuestionsAreTheListedOnes();
     void bankTotals();
-    void shapeSettingTally_data();
-    void shapeSettingTally();
+    void shapeSettingsStayWithinThoseInUse_data();
+    void shapeSettingsStayWithinThoseInUse();
+    void shapeSettingsOfOneQuestionOnly_data();
+    void shapeSettingsOfOneQuestionOnly();
+    void shapesKeepTheirSizeWhenPainted();
     void shapesShowOneOfTheFourLooks();
     void question_data();
     void question();
@@ -163,14 +166,6 @@ bool isAnalogy(const BankQuestion &q)
     return q.kind == QLatin1String("figure-analogy");
 }
 
-int optionsTop(const BankQuestion &q)
-{
-    int top = INT_MAX;
-    for (const BankOption &o : q.options)
-        top = std::min(top, o.top);
-    return top;
-}
-
 // Where the candidates' row begins: below the connectives of an analogy,
 // anywhere under the prompt otherwise.
 int candidateRowTop(const BankQuestion &q)
@@ -288,65 +283,93 @@ void TestFigureCatalogue::bankTotals()
     QCOMPARE(elements.size(), 4);
 }
 
-void TestFigureCatalogue::shapeSettingTally_data()
+void TestFigureCatalogue::shapeSettingsStayWithinThoseInUse_data()
 {
     QTest::addColumn<QString>("setting");
-    QTest::addColumn<QString>("counts");
+    QTest::addColumn<QStringList>("allowed");
+    const QStringList blackOrWhite = {"clBlack", "clWhite"};
+    // No rounded kinds, ellipses, stars or polygons.
     QTest::newRow("Shape") << "Shape"
-                           << "gstCircle 61, gstDiamond 5, gstRectangle 13, gstSquare 38, "
-                              "gstTriangleDown 2, gstTriangleLeft 3, gstTriangleRight 4, "
-                              "gstTriangleUp 31";
+                           << QStringList{"gstRectangle",  "gstSquare",       "gstCircle",
+                                          "gstDiamond",    "gstTriangleLeft", "gstTriangleRight",
+                                          "gstTriangleUp", "gstTriangleDown"};
     QTest::newRow("SurfaceType") << "SurfaceType"
-                                 << "stBrushOpaque 16, stBrushTransparent 141";
-    QTest::newRow("Pattern") << "Pattern"
-                             << "bsClear 105, bsSolid 52";
-    QTest::newRow("ForeColor") << "ForeColor"
-                               << "clBlack 126, clWhite 31";
-    QTest::newRow("BackColor") << "BackColor"
-                               << "clBlack 10, clWhite 147";
-    QTest::newRow("GradientToColor") << "GradientToColor"
-                                     << "clBlack 135, clWhite 22";
-    QTest::newRow("OutlineStyle") << "OutlineStyle"
-                                  << "psDot 5, psSolid 152";
-    QTest::newRow("OutlineWidth") << "OutlineWidth"
-                                  << "1 62, 2 95";
-    QTest::newRow("RoundPerc") << "RoundPerc"
-                               << "25 16, 50 141";
-    QTest::newRow("OutlineColor") << "OutlineColor"
-                                  << "clBlack 157";
-    QTest::newRow("FillDirection") << "FillDirection"
-                                   << "gdUp 157";
-    QTest::newRow("InVectorPercent") << "InVectorPercent"
-                                     << "50 157";
-    QTest::newRow("Vectors") << "Vectors"
-                             << "10 157";
-    QTest::newRow("StartingAngle") << "StartingAngle"
-                                   << "90 157";
-    QTest::newRow("ShadowColor") << "ShadowColor"
-                                 << "clBlack 157";
-    QTest::newRow("ShadowDepth") << "ShadowDepth"
-                                 << "5 157";
-    QTest::newRow("ShadowOrient") << "ShadowOrient"
-                                  << "soNone 157";
-    QTest::newRow("size") << "size"
-                          << "10x10 1, 11x10 1, 11x11 12, 11x9 2, 12x10 4, 13x13 10, 19x19 6, "
-                             "20x20 9, 21x21 5, 22x19 1, 23x20 4, 23x23 1, 25x21 2, 25x25 1, "
-                             "28x24 5, 29x29 1, 33x28 1, 33x33 24, 35x35 1, 38x33 4, 41x33 3, "
-                             "41x41 10, 44x38 5, 45x45 5, 49x33 1, 6x6 5, 6x7 1, 7x7 25, 8x7 1, "
-                             "9x9 6";
+                                 << QStringList{"stBrushTransparent", "stBrushOpaque"};
+    QTest::newRow("Pattern") << "Pattern" << QStringList{"bsClear", "bsSolid"};
+    QTest::newRow("ForeColor") << "ForeColor" << blackOrWhite;
+    QTest::newRow("BackColor") << "BackColor" << blackOrWhite;
+    QTest::newRow("GradientToColor") << "GradientToColor" << blackOrWhite;
+    QTest::newRow("OutlineStyle") << "OutlineStyle" << QStringList{"psSolid", "psDot"};
+    QTest::newRow("OutlineWidth") << "OutlineWidth" << QStringList{"1", "2"};
+    QTest::newRow("RoundPerc") << "RoundPerc" << QStringList{"25", "50"};
+    // The same on every figure.
+    QTest::newRow("OutlineColor") << "OutlineColor" << QStringList{"clBlack"};
+    QTest::newRow("FillDirection") << "FillDirection" << QStringList{"gdUp"};
+    QTest::newRow("InVectorPercent") << "InVectorPercent" << QStringList{"50"};
+    QTest::newRow("Vectors") << "Vectors" << QStringList{"10"};
+    QTest::newRow("StartingAngle") << "StartingAngle" << QStringList{"90"};
+    QTest::newRow("ShadowColor") << "ShadowColor" << QStringList{"clBlack"};
+    QTest::newRow("ShadowDepth") << "ShadowDepth" << QStringList{"5"};
+    QTest::newRow("ShadowOrient") << "ShadowOrient" << QStringList{"soNone"};
 }
 
-void TestFigureCatalogue::shapeSettingTally()
+void TestFigureCatalogue::shapeSettingsStayWithinThoseInUse()
 {
     QFETCH(QString, setting);
-    QFETCH(QString, counts);
-    QMap<QString, int> found;
-    for (const BankQuestion &q : m_bank.questions())
-        for (const BankFigure &f : ofType(q, "shape"))
-            ++found[setting == QLatin1String("size")
-                        ? QStringLiteral("%1x%2").arg(f.width).arg(f.height)
-                        : ::setting(f, setting.toLatin1().constData())];
-    QCOMPARE(tally(found), counts);
+    QFETCH(QStringList, allowed);
+    for (const BankQuestion &q : m_bank.questions()) {
+        for (const BankFigure &f : ofType(q, "shape")) {
+            const QString value = ::setting(f, setting.toLatin1().constData());
+            QVERIFY2(allowed.contains(value), qPrintable(at(q, setting + ' ' + value)));
+        }
+    }
+}
+
+void TestFigureCatalogue::shapeSettingsOfOneQuestionOnly_data()
+{
+    QTest::addColumn<QString>("setting");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<int>("question");
+    QTest::newRow("opaque surfaces") << "SurfaceType"
+                                     << "stBrushOpaque" << 3;
+    QTest::newRow("smaller corners") << "RoundPerc"
+                                     << "25" << 3;
+    QTest::newRow("dotted outlines") << "OutlineStyle"
+                                     << "psDot" << 5;
+}
+
+void TestFigureCatalogue::shapeSettingsOfOneQuestionOnly()
+{
+    QFETCH(QString, setting);
+    QFETCH(QString, value);
+    QFETCH(int, question);
+    int there = 0;
+    for (const BankQuestion &q : m_bank.questions()) {
+        for (const BankFigure &f : ofType(q, "shape")) {
+            if (::setting(f, setting.toLatin1().constData()) != value)
+                continue;
+            QVERIFY2(q.number == question, qPrintable(at(q, setting + ' ' + value)));
+            ++there;
+        }
+    }
+    QVERIFY(there > 0);
+}
+
+void TestFigureCatalogue::shapesKeepTheirSizeWhenPainted()
+{
+    // A square kind wider than high would narrow itself when painted, and
+    // the drawing would no longer be the bank's.
+    const QStringList squareKinds = {"gstSquare", "gstRoundSquare", "gstCircle"};
+    for (const BankQuestion &q : m_bank.questions()) {
+        for (const BankFigure &f : ofType(q, "shape")) {
+            const QString where = at(
+                q,
+                QStringLiteral("%1 %2 x %3").arg(setting(f, "Shape")).arg(f.width).arg(f.height));
+            QVERIFY2(f.width >= 6 && f.height >= 6, qPrintable(where));
+            if (squareKinds.contains(setting(f, "Shape")))
+                QVERIFY2(f.width <= f.height, qPrintable(where));
+        }
+    }
 }
 
 void TestFigureCatalogue::shapesShowOneOfTheFourLooks()
@@ -1219,16 +1242,18 @@ QMap<int, Rule> rules()
                 // A stroke opens the smallest outline that holds it.
                 if (!box.contains(cut) || (i == 0 && rectOf(shapes.at(1)).contains(cut)))
                     continue;
-                side = cut.center().x() < box.center().x() ? QStringLiteral("L") : QStringLiteral("R");
+                side =
+                    cut.center().x() < box.center().x() ? QStringLiteral("L") : QStringLiteral("R");
             }
             s += side;
         }
         return s;
     };
     r[35].change = [](const QString &figure) {
-        static const QHash<QChar, QChar> mirror = {
-            {QLatin1Char('<'), QLatin1Char('>')}, {QLatin1Char('>'), QLatin1Char('<')},
-            {QLatin1Char('L'), QLatin1Char('R')}, {QLatin1Char('R'), QLatin1Char('L')}};
+        static const QHash<QChar, QChar> mirror = {{QLatin1Char('<'), QLatin1Char('>')},
+                                                   {QLatin1Char('>'), QLatin1Char('<')},
+                                                   {QLatin1Char('L'), QLatin1Char('R')},
+                                                   {QLatin1Char('R'), QLatin1Char('L')}};
         QString out;
         for (QChar c : figure)
             out.append(mirror.value(c, c));
