@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QPainter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -19,7 +20,8 @@
 // Run by tests/support/under_weston: the windows on a real Wayland compositor,
 // seen through its screenshots. Each window must cover exactly its own
 // rectangle, its title strip as its first row, with no frame of any kind drawn
-// around it (Qt's Wayland platform draws a title bar of its own otherwise).
+// around it (Qt's Wayland platform draws a title bar of its own otherwise),
+// and Qt must have no warning to give about them.
 namespace {
 
 // The compositor's background, as under_weston configures it.
@@ -138,6 +140,9 @@ void TestWaylandFrame::initTestCase()
 
 void TestWaylandFrame::init()
 {
+    // Nothing the windows do may draw a warning from Qt's Wayland platform
+    // (positions it cannot set, activation it does not offer).
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
     m_desktop = new FakeDesktop;
     m_teste = new TTeste;
     m_teste->show();
