@@ -19,8 +19,8 @@ QPoint placed(const QRect &frame, const QRect &available)
 
 void centre(QWidget *window)
 {
-    // A Wayland compositor places windows itself and keeps their position
-    // from the program.
+    // A Wayland compositor places windows itself: the program can neither
+    // learn nor set where they stand.
     if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
         return;
     if (const QScreen *screen = window->screen())
