@@ -1,5 +1,6 @@
 #include "app/ScreenPlacement.h"
 
+#include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
 
@@ -18,6 +19,10 @@ QPoint placed(const QRect &frame, const QRect &available)
 
 void centre(QWidget *window)
 {
+    // A Wayland compositor places windows itself: the program can neither
+    // learn nor set where they stand.
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        return;
     if (const QScreen *screen = window->screen())
         window->move(placed(window->frameGeometry(), screen->availableGeometry()));
 }

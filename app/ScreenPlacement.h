@@ -14,7 +14,8 @@ namespace ScreenPlacement {
 // The top-left corner for an outer frame of `frame`'s size within `available`.
 QPoint placed(const QRect &frame, const QRect &available);
 
-// Moves a window, by its outer frame, to that place on its own screen.
+// Moves a window, by its outer frame, to that place on its own screen; on
+// Wayland, where the compositor places windows, leaves it where it is.
 void centre(QWidget *window);
 
 } // namespace ScreenPlacement

@@ -30,11 +30,7 @@ BorderlessFrame::BorderlessFrame(QWidget *window, QWidget *titleStrip, QWidget *
     const bool wasVisible = window->isVisible();
     // A dialog stays a dialog, so that it keeps following its owner.
     const Qt::WindowType type = window->windowType() == Qt::Dialog ? Qt::Dialog : Qt::Window;
-    // Customising the decorations without asking for a title leaves a border
-    // with no title bar, system menu or buttons. The fixed-size hint makes that
-    // border a thin dialog frame rather than a sizing one where the window
-    // system tells them apart.
-    window->setWindowFlags(type | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint);
+    window->setWindowFlags(WindowDecorations::ownTitleFlags(type));
     window->setFixedSize(window->size());
     WindowDecorations::requestBorderOnly(window);
     if (wasVisible)

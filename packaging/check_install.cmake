@@ -20,7 +20,9 @@ set(expected
   share/applications/raciomar.desktop
   share/metainfo/${METAINFO}
   share/icons/hicolor/scalable/apps/raciomar.svg
-  share/doc/raciomar/copyright)
+  share/doc/raciomar/copyright
+  share/doc/raciomar/changelog.Debian.gz
+  share/man/man6/raciomar.6.gz)
 foreach(size ${ICON_SIZES})
   list(APPEND expected share/icons/hicolor/${size}x${size}/apps/raciomar.png)
 endforeach()
@@ -34,6 +36,15 @@ file(READ "${PREFIX}/bin/raciomar" magic HEX LIMIT 4)
 if(NOT status EQUAL 0 OR NOT magic STREQUAL "7f454c46")
   fail("bin/raciomar is not an executable program")
 endif()
+
+# The compressed documents: gzip's signature, deflate, and no time stamp
+# (bytes 4 to 7), so that the package's bytes do not depend on the build time.
+foreach(doc share/doc/raciomar/changelog.Debian.gz share/man/man6/raciomar.6.gz)
+  file(READ "${PREFIX}/${doc}" header HEX LIMIT 8)
+  if(NOT header MATCHES "^1f8b08..00000000$")
+    fail("${doc} is not gzip-compressed without a time stamp (header ${header})")
+  endif()
+endforeach()
 
 # Each PNG: the signature, then the IHDR chunk with width, height, 8 bits per
 # channel and colour type 6 (RGBA, so the corners stay transparent).
@@ -68,8 +79,8 @@ if(NOT status EQUAL 0 OR output MATCHES "(^|\n) *[EWIP]: ")
   fail("appstreamcli validate-tree ${PREFIX}:\n${output}")
 endif()
 
-# They point at each other, at the icon, at the program and at the name the
-# application announces itself with (QGuiApplication::setDesktopFileName).
+# They point at each other, at the icon and at the program. The name the
+# running program announces itself with is checked by tst_application.
 file(READ "${desktop}" entry)
 foreach(line "Exec=raciomar" "Icon=raciomar" "Terminal=false")
   string(FIND "${entry}" "\n${line}\n" at)
@@ -89,11 +100,4 @@ if(NOT component MATCHES "<id>([^<]+)</id>")
 endif()
 if(NOT "${CMAKE_MATCH_1}.metainfo.xml" STREQUAL "${METAINFO}")
   fail("${metainfo} is not named after its component id ${CMAKE_MATCH_1}")
-endif()
-file(READ "${SOURCE_DIR}/app/RaciomarApp.cpp" app)
-if(NOT app MATCHES "setDesktopFileName\\(QStringLiteral\\(\"([^\"]+)\"\\)\\)")
-  fail("app/RaciomarApp.cpp sets no desktop file name")
-endif()
-if(NOT CMAKE_MATCH_1 STREQUAL "raciomar")
-  fail("the application calls itself ${CMAKE_MATCH_1}, the desktop entry is raciomar.desktop")
 endif()

@@ -18,6 +18,9 @@ private slots:
 void TestApplication::identity()
 {
     QCOMPARE(QApplication::applicationName(), QStringLiteral("Raciomar"));
+    // Desktops match the running program to its menu entry and icon by this
+    // name: the entry installed is raciomar.desktop (test packaging_install).
+    QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("raciomar"));
     QVERIFY(!QApplication::windowIcon().isNull());
     QVERIFY(!QApplication::quitOnLastWindowClosed());
 }
