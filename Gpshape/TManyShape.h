@@ -1,5 +1,7 @@
 #pragma once
 
+#include "controls/Accessibility.h"
+
 #include <QColor>
 #include <QImage>
 #include <QPoint>
@@ -49,7 +51,7 @@ class QPixmap;
 // than high takes Width = Height with its left edge kept. The drawing itself
 // is FigurePainter's on a Raster::Canvas (Gpshape/Canvas.h), pixel-exact at a
 // device pixel ratio of 1 and crisp at any other.
-class TManyShape : public QWidget
+class TManyShape : public QWidget, public AccessibleControl
 {
     Q_OBJECT
     Q_MOC_INCLUDE(<QMenu>)
@@ -151,6 +153,10 @@ public:
     static constexpr int StarBufferSize = 101;
 
     explicit TManyShape(QWidget *parent = nullptr);
+
+    // A picture to screen readers, named by its accessible name; without
+    // one it is decoration.
+    QAccessibleInterface *createAccessibleInterface() override;
     ~TManyShape() override;
 
     // Align (moves/resizes against the parent at once)

@@ -29,6 +29,11 @@ TRUrllabel::TRUrllabel(const QString &text, QWidget *parent) : QLabel(parent)
     setFocusPolicy(Qt::TabFocus);
 }
 
+QAccessibleInterface *TRUrllabel::createAccessibleInterface()
+{
+    return new Accessible::Button(this, QAccessible::Link);
+}
+
 void TRUrllabel::setDetectMouse(bool detect)
 {
     m_detectMouse = detect;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/Accessibility.h"
 #include "controls/SpaceTracker.h"
 
 #include <QColor>
@@ -19,7 +20,7 @@ class QMouseEvent;
 // declaration order below: a stored MailSubject is only accepted once UrlType
 // is already Mail. The other properties are read only when the label is
 // clicked, so their order does not matter.
-class TRUrllabel : public QLabel
+class TRUrllabel : public QLabel, public AccessibleControl
 {
     Q_OBJECT
     Q_PROPERTY(bool DetectMouse READ detectMouse WRITE setDetectMouse)
@@ -35,6 +36,9 @@ public:
 
     explicit TRUrllabel(QWidget *parent = nullptr);
     explicit TRUrllabel(const QString &text, QWidget *parent = nullptr);
+
+    // A link to screen readers, pressed through click().
+    QAccessibleInterface *createAccessibleInterface() override;
 
     bool detectMouse() const { return m_detectMouse; }
     void setDetectMouse(bool detect);

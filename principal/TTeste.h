@@ -63,6 +63,7 @@ private:
     void announceTime();
     void startCountdown();
     void stopCountdown();
+    void swapChronometer(QWidget *from, QWidget *to);
     int countCorrectAnswers() const;
     void showAnswers();
 
