@@ -37,6 +37,15 @@ QAccessible::State shownState(QAccessible::State state)
     return state;
 }
 
+// Decoration is also marked invisible, for containers of Qt's own (a
+// dialog) that list every child.
+QAccessible::State decorationState(QAccessibleInterface *item, QAccessible::State state)
+{
+    if (Accessible::isDecoration(item))
+        state.invisible = true;
+    return shownState(state);
+}
+
 // A caption that may be only decoration (a gradient strip, an effect label
 // without text): left out of its container while it has nothing to say.
 class Caption : public QAccessibleWidget
@@ -47,6 +56,11 @@ public:
     QString text(QAccessible::Text t) const override
     {
         return t == QAccessible::Name ? nameOrText(widget()) : QAccessibleWidget::text(t);
+    }
+
+    QAccessible::State state() const override
+    {
+        return decorationState(const_cast<Caption *>(this), QAccessibleWidget::state());
     }
 };
 
@@ -94,6 +108,11 @@ public:
     QAccessible::Role role() const override
     {
         return isPressable(widget()) ? QAccessible::Button : QAccessible::StaticText;
+    }
+
+    QAccessible::State state() const override
+    {
+        return decorationState(const_cast<LabelInterface *>(this), Button::state());
     }
 
     QStringList actionNames() const override
@@ -276,7 +295,7 @@ Graphic::Graphic(QWidget *widget) : QAccessibleWidget(widget, QAccessible::Graph
 
 QAccessible::State Graphic::state() const
 {
-    return shownState(QAccessibleWidget::state());
+    return decorationState(const_cast<Graphic *>(this), QAccessibleWidget::state());
 }
 
 } // namespace Accessible

@@ -183,6 +183,7 @@ void TestAccessibility::decorationIsLeftOut()
     QAccessibleInterface *own = QAccessible::queryAccessibleInterface(widget);
     QVERIFY(own);
     QVERIFY(Accessible::isDecoration(own));
+    QVERIFY(own->state().invisible);
     QVERIFY(!item(object));
     QAccessibleInterface *window = QAccessible::queryAccessibleInterface(m_window.get());
     QCOMPARE(window->indexOfChild(own), -1);
