@@ -136,6 +136,9 @@ void TestWindowAccessibility::questionsAreHiddenUntilTheStart()
             QVERIFY(item->state().invisible);
         else
             QVERIFY2(!widget || !area->isAncestorOf(widget), qPrintable(describe(item)));
+        // Nor the scroll bar of the questions.
+        QVERIFY2(item->role() != QAccessible::ScrollBar || item->state().invisible,
+                 qPrintable(describe(item)));
     }
 
     UserActions::startTest(teste);
@@ -144,6 +147,8 @@ void TestWindowAccessibility::questionsAreHiddenUntilTheStart()
         QVERIFY2(!item->state().invisible, qPrintable(describe(item)));
         QVERIFY2(shown.contains(item), qPrintable(describe(item)));
     }
+    QVERIFY(std::any_of(shown.begin(), shown.end(),
+                        [](auto *item) { return item->role() == QAccessible::ScrollBar; }));
 }
 
 void TestWindowAccessibility::noNoiseBeforeOrAfterTheStart()
