@@ -48,6 +48,11 @@ TTeste::TTeste(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui::TTest
     // chronometer (shown or hidden) comes before "Finalizar o Teste".
     if (QWidget *last = m_area->chainTabOrder(ui->LMDShapeButton2))
         QWidget::setTabOrder(last, ui->crono);
+    // Hidden until the start, "Finalizar o Teste" keeps its place in that
+    // chain but takes no focus: Qt reports a hidden control focusable to
+    // screen readers while it has a focus policy.
+    m_finishFocus = ui->finalizateste->focusPolicy();
+    ui->finalizateste->setFocusPolicy(Qt::NoFocus);
 
     ContaTempo = new TLMDHiTimer(this);
     ContaTempo->setObjectName(QStringLiteral("ContaTempo"));
@@ -108,6 +113,7 @@ void TTeste::LMDShapeButton2Click()
     startCountdown();
     ui->crono->show();
     ui->PainelOculto->hide();
+    ui->finalizateste->setFocusPolicy(m_finishFocus);
     ui->finalizateste->show();
     // The welcome panel does not come back: its controls leave the focus
     // chain, so that screen readers do not count them as focusable.

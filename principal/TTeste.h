@@ -70,5 +70,6 @@ private:
     std::unique_ptr<Ui::TTeste> ui;
     QuestionArea *m_area = nullptr;
     bool m_concluded = false;
+    Qt::FocusPolicy m_finishFocus = Qt::TabFocus;
     TypedCode m_typed;
 };
