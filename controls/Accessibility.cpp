@@ -3,11 +3,11 @@
 #include "controls/TFlatHintWindow.h"
 #include "controls/TFlatRadioButton.h"
 #include "controls/TImage.h"
-#include "controls/TLabel.h"
 #include "controls/TLMDFill.h"
 #include "controls/TLMDLabel.h"
 #include "controls/TLMDShapeButton.h"
 #include "controls/TLMDSpeedButton.h"
+#include "controls/TLabel.h"
 #include "controls/TPanel.h"
 #include "controls/TShape.h"
 
@@ -196,9 +196,8 @@ bool isDecoration(QAccessibleInterface *item)
 }
 
 Container::Container(QWidget *widget, QAccessible::Role role)
-    : QAccessibleWidget(widget, widget->isWindow() && role == QAccessible::Client
-                                    ? QAccessible::Window
-                                    : role)
+    : QAccessibleWidget(
+          widget, widget->isWindow() && role == QAccessible::Client ? QAccessible::Window : role)
 {
 }
 
@@ -249,7 +248,8 @@ QString Button::text(QAccessible::Text t) const
     if (t == QAccessible::Name)
         return name.isEmpty() ? widget()->toolTip() : name;
     // A hint that became the name is not said twice.
-    if (t == QAccessible::Description && name.isEmpty() && widget()->accessibleDescription().isEmpty())
+    if (t == QAccessible::Description && name.isEmpty() &&
+        widget()->accessibleDescription().isEmpty())
         return {};
     return QAccessibleWidget::text(t);
 }

@@ -44,7 +44,8 @@ void TPanel::paintEvent(QPaintEvent *)
     else if (m_bevel == Raised)
         Painting::bevelRect(painter, rect(), Painting::lightEdge(), Painting::darkEdge());
     if (hasFocus())
-        Painting::focusFrame(painter, rect().adjusted(2, 2, -2, -2), palette().color(QPalette::WindowText));
+        Painting::focusFrame(painter, rect().adjusted(2, 2, -2, -2),
+                             palette().color(QPalette::WindowText));
 }
 
 // Space clicks on release, as on a button; any other key goes to the parent.

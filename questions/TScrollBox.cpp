@@ -33,7 +33,8 @@ private:
     bool contentHidden() const
     {
         QWidget *content = static_cast<const TScrollBox *>(widget())->widget();
-        QAccessibleInterface *item = content ? QAccessible::queryAccessibleInterface(content) : nullptr;
+        QAccessibleInterface *item =
+            content ? QAccessible::queryAccessibleInterface(content) : nullptr;
         return item && item->state().invisible;
     }
 };

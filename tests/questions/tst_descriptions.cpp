@@ -48,7 +48,8 @@ QHash<int, QStringList> drawingsOfOptions(const BankQuestion &q)
             head = &f;
             chooser = -1;
             const int top = f.type == QLatin1String("letter") ? f.letter.top : f.top;
-            const int bottom = top + (f.type == QLatin1String("letter") ? f.letter.height : f.height);
+            const int bottom =
+                top + (f.type == QLatin1String("letter") ? f.letter.height : f.height);
             if (bottom <= optionsTop)
                 continue;
             for (int i = 0; i < int(q.options.size()); ++i) {
@@ -160,9 +161,8 @@ void TestDescriptions::descriptionsAreReadThroughAccessibility()
                 continue;
             ++asItems;
             QAccessibleInterface *item = QAccessible::queryAccessibleInterface(figures.at(i));
-            QCOMPARE(item->text(QAccessible::Name), f.type == QLatin1String("letter")
-                                                        ? f.letter.text
-                                                        : f.description);
+            QCOMPARE(item->text(QAccessible::Name),
+                     f.type == QLatin1String("letter") ? f.letter.text : f.description);
         }
         for (TLMDRadioButton *option : panel->options()) {
             if (!option->text().isEmpty())
