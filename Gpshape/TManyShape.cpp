@@ -31,6 +31,11 @@ TManyShape::TManyShape(QWidget *parent) : QWidget(parent)
     resize(25, 25);
 }
 
+QAccessibleInterface *TManyShape::createAccessibleInterface()
+{
+    return new Accessible::Graphic(this);
+}
+
 TManyShape::~TManyShape() = default;
 
 // ===========================================================================

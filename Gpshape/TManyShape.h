@@ -2,6 +2,7 @@
 
 #include "Gpshape/ShapeTypes.h"
 #include "controls/ColorRef.h"
+#include "controls/Accessibility.h"
 
 #include <QColor>
 #include <QImage>
@@ -51,7 +52,7 @@ class QPixmap;
 // than high takes Width = Height with its left edge kept. The drawing itself
 // is FigurePainter's on a Raster::Canvas (Gpshape/Canvas.h), pixel-exact at a
 // device pixel ratio of 1 and crisp at any other.
-class TManyShape : public QWidget
+class TManyShape : public QWidget, public AccessibleControl
 {
     Q_OBJECT
     Q_MOC_INCLUDE(<QMenu>)
@@ -103,6 +104,10 @@ private:
 
 public:
     explicit TManyShape(QWidget *parent = nullptr);
+
+    // A picture to screen readers, named by its accessible name; without
+    // one it is decoration.
+    QAccessibleInterface *createAccessibleInterface() override;
     ~TManyShape() override;
 
     // Align (moves/resizes against the parent at once)

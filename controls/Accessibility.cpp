@@ -1,9 +1,17 @@
 #include "controls/Accessibility.h"
 
 #include "controls/TFlatHintWindow.h"
+#include "controls/TFlatRadioButton.h"
+#include "controls/TImage.h"
+#include "controls/TLMDFill.h"
+#include "controls/TLMDLabel.h"
+#include "controls/TLMDShapeButton.h"
+#include "controls/TLMDSpeedButton.h"
+#include "controls/TLabel.h"
+#include "controls/TPanel.h"
+#include "controls/TShape.h"
 
 #include <QAbstractButton>
-#include <QAccessibleWidget>
 
 namespace {
 
@@ -14,139 +22,108 @@ void clickLater(QWidget *widget)
     QMetaObject::invokeMethod(widget, "click", Qt::QueuedConnection);
 }
 
-// Controls with many instances do not name themselves while they are built:
-// they offer "spokenName" and "spokenDescription", worked out from their own
-// data when a reader asks. An accessible name or description set by hand
-// comes first.
-QString spoken(const QWidget *widget, QAccessible::Text t)
-{
-    const bool name = t == QAccessible::Name;
-    const QString set = name ? widget->accessibleName() : widget->accessibleDescription();
-    if (!set.isEmpty())
-        return set;
-    return widget->property(name ? "spokenName" : "spokenDescription").toString();
-}
-
-// Name: the accessible name when one is set, the control's own text
-// otherwise, for a figure without text the words that describe it, and
-// last the name the control works out for itself.
+// The accessible name when one is set, the control's own text otherwise.
 QString nameOrText(const QWidget *widget)
 {
-    for (const QString &name :
-         {widget->accessibleName(), widget->property("text").toString(),
-          widget->property("description").toString(), widget->property("spokenName").toString()})
-        if (!name.isEmpty())
-            return name;
-    return {};
+    const QString name = widget->accessibleName();
+    return name.isEmpty() ? widget->property("text").toString() : name;
 }
 
-// A control that acts on a click. Caption-less ones are named by their hint.
-class ButtonInterface : public QAccessibleWidget
+// A hidden control takes no focus, whatever its policy says.
+QAccessible::State shownState(QAccessible::State state)
+{
+    if (state.invisible)
+        state.focusable = false;
+    return state;
+}
+
+// Decoration is also marked invisible, for containers of Qt's own (a
+// dialog) that list every child.
+QAccessible::State decorationState(QAccessibleInterface *item, QAccessible::State state)
+{
+    if (Accessible::isDecoration(item))
+        state.invisible = true;
+    return shownState(state);
+}
+
+// A caption that may be only decoration (a gradient strip, an effect label
+// without text): left out of its container while it has nothing to say.
+class Caption : public QAccessibleWidget
 {
 public:
-    explicit ButtonInterface(QWidget *widget) : QAccessibleWidget(widget, QAccessible::Button) {}
+    explicit Caption(QWidget *widget) : QAccessibleWidget(widget, QAccessible::StaticText) {}
 
     QString text(QAccessible::Text t) const override
     {
-        const QString name = nameOrText(widget());
-        if (t == QAccessible::Name)
-            return name.isEmpty() ? widget()->toolTip() : name;
-        if (t == QAccessible::Description) {
-            const QString description = spoken(widget(), t);
-            // A hint that became the name is not said twice.
-            if (!description.isEmpty() || name.isEmpty())
-                return description;
-        }
-        return QAccessibleWidget::text(t);
+        return t == QAccessible::Name ? nameOrText(widget()) : QAccessibleWidget::text(t);
     }
+
+    QAccessible::State state() const override
+    {
+        return decorationState(const_cast<Caption *>(this), QAccessibleWidget::state());
+    }
+};
+
+// A panel or label is a control only once it takes the keyboard: then it
+// is pressed like a button, through its click() slot.
+bool isPressable(const QWidget *widget)
+{
+    return widget->focusPolicy() != Qt::NoFocus && widget->isEnabled();
+}
+
+QStringList withPress(const QWidget *widget, QStringList names)
+{
+    if (isPressable(widget))
+        names.prepend(QAccessibleActionInterface::pressAction());
+    return names;
+}
+
+class PanelInterface : public Accessible::Container
+{
+public:
+    explicit PanelInterface(TPanel *panel) : Container(panel, QAccessible::Grouping) {}
 
     QStringList actionNames() const override
     {
-        QStringList names = QAccessibleWidget::actionNames();
-        if (widget()->isEnabled())
-            names.prepend(pressAction());
-        return names;
+        return withPress(widget(), Container::actionNames());
     }
 
     void doAction(const QString &action) override
     {
         if (action == pressAction()) {
-            if (widget()->isEnabled())
+            if (isPressable(widget()))
                 clickLater(widget());
         } else {
-            QAccessibleWidget::doAction(action);
+            Container::doAction(action);
         }
     }
 };
 
-// Qt's own interface would call these buttons check boxes, their exclusivity
-// being kept by hand, and would offer a toggle that could clear an answer.
-class RadioButtonInterface : public ButtonInterface
+// A caption, or a button once it takes the keyboard.
+class LabelInterface : public Accessible::Button
 {
 public:
-    explicit RadioButtonInterface(QAbstractButton *button) : ButtonInterface(button) {}
+    explicit LabelInterface(TLabel *label) : Button(label, QAccessible::StaticText) {}
 
-    QAccessible::Role role() const override { return QAccessible::RadioButton; }
-
-    QAccessible::State state() const override
+    QAccessible::Role role() const override
     {
-        const auto *button = static_cast<const QAbstractButton *>(widget());
-        QAccessible::State state = QAccessibleWidget::state();
-        state.checkable = true;
-        state.checked = button->isChecked();
-        state.pressed = button->isDown();
-        return state;
-    }
-};
-
-// Shapes, strips and captions that may be only decoration: without a name
-// they are left out, the way Qt leaves out hidden widgets, so that the
-// reader does not stop on every painted line.
-class OptionalInterface : public QAccessibleWidget
-{
-public:
-    OptionalInterface(QWidget *widget, QAccessible::Role role) : QAccessibleWidget(widget, role) {}
-
-    QString text(QAccessible::Text t) const override
-    {
-        return t == QAccessible::Name ? nameOrText(widget()) : QAccessibleWidget::text(t);
+        return isPressable(widget()) ? QAccessible::Button : QAccessible::StaticText;
     }
 
     QAccessible::State state() const override
     {
-        QAccessible::State state = QAccessibleWidget::state();
-        if (nameOrText(widget()).isEmpty())
-            state.invisible = true;
-        return state;
+        return decorationState(const_cast<LabelInterface *>(this), Button::state());
     }
-};
 
-// A picture: named, or described in words where it carries a description.
-class GraphicInterface : public QAccessibleWidget
-{
-public:
-    explicit GraphicInterface(QWidget *widget) : QAccessibleWidget(widget, QAccessible::Graphic) {}
-
-    QString text(QAccessible::Text t) const override
+    QStringList actionNames() const override
     {
-        return t == QAccessible::Name ? nameOrText(widget()) : QAccessibleWidget::text(t);
+        return withPress(widget(), QAccessibleWidget::actionNames());
     }
-};
 
-// A question: its number as the name, its prompt with the figures read in
-// place as the description.
-class QuestionInterface : public QAccessibleWidget
-{
-public:
-    explicit QuestionInterface(QWidget *widget) : QAccessibleWidget(widget, QAccessible::Grouping) {}
-
-    QString text(QAccessible::Text t) const override
+    void doAction(const QString &action) override
     {
-        if (t == QAccessible::Name)
-            return spoken(widget(), t);
-        if (t == QAccessible::Description && widget()->accessibleDescription().isEmpty())
-            return widget()->property("description").toString();
-        return QAccessibleWidget::text(t);
+        if (action != pressAction() || isPressable(widget()))
+            Button::doAction(action);
     }
 };
 
@@ -163,31 +140,34 @@ public:
     }
 };
 
-// Qt asks for each class of an object, most derived first. The controls of
-// the upper folders are known here by class name only, so that one factory
-// serves the whole program; they are reached through QWidget, QAbstractButton
-// and their click() slot.
+// Qt asks for each class of an object, most derived first. A control of an
+// upper folder answers for itself; this folder's controls are known by type.
+// A plain widget, reached last, is a container.
 QAccessibleInterface *controlInterface(const QString &className, QObject *object)
 {
     auto *widget = qobject_cast<QWidget *>(object);
     if (!widget)
         return nullptr;
-    if (className == u"TFlatRadioButton" || className == u"TLMDRadioButton") {
-        if (auto *button = qobject_cast<QAbstractButton *>(widget))
-            return new RadioButtonInterface(button);
-    }
-    if (className == u"TLMDLabel" || className == u"TLMDFill")
-        return new OptionalInterface(widget, QAccessible::StaticText);
-    if (className == u"TShape" || className == u"TManyShape")
-        return new OptionalInterface(widget, QAccessible::Graphic);
-    if (className == u"TImage")
-        return new GraphicInterface(widget);
-    if (className == u"QuestionPanel")
-        return new QuestionInterface(widget);
-    if (className == u"TPanel")
-        return new QAccessibleWidget(widget, QAccessible::Grouping);
-    if (className == u"TFlatHintWindow")
-        return new HintInterface(static_cast<TFlatHintWindow *>(widget));
+    if (auto *control = dynamic_cast<AccessibleControl *>(object))
+        return control->createAccessibleInterface();
+    if (auto *choice = qobject_cast<TFlatRadioButton *>(widget))
+        return new Accessible::RadioButton(choice);
+    // Qt's own button face would call a hidden button focusable and say a
+    // caption-less one's hint twice, as name and description.
+    if (qobject_cast<TLMDShapeButton *>(widget) || qobject_cast<TLMDSpeedButton *>(widget))
+        return new Accessible::Button(widget);
+    if (qobject_cast<TLMDLabel *>(widget) || qobject_cast<TLMDFill *>(widget))
+        return new Caption(widget);
+    if (qobject_cast<TShape *>(widget) || qobject_cast<TImage *>(widget))
+        return new Accessible::Graphic(widget);
+    if (auto *panel = qobject_cast<TPanel *>(widget))
+        return new PanelInterface(panel);
+    if (auto *label = qobject_cast<TLabel *>(widget))
+        return new LabelInterface(label);
+    if (auto *hint = qobject_cast<TFlatHintWindow *>(widget))
+        return new HintInterface(hint);
+    if (className == u"QWidget")
+        return new Accessible::Container(widget);
     return nullptr;
 }
 
@@ -198,3 +178,125 @@ void installAccessibility()
     // Qt keeps a factory once, however often it is installed.
     QAccessible::installFactory(controlInterface);
 }
+
+namespace Accessible {
+
+bool isDecoration(QAccessibleInterface *item)
+{
+    const QAccessible::Role role = item->role();
+    if (role != QAccessible::Graphic && role != QAccessible::StaticText &&
+        role != QAccessible::Separator)
+        return false;
+    if (item->childCount() > 0)
+        return false;
+    const auto *widget = qobject_cast<const QWidget *>(item->object());
+    // A picture of no size shows nothing, whatever it is called.
+    if (role == QAccessible::Graphic && widget && widget->size().isEmpty())
+        return true;
+    return item->text(QAccessible::Name).trimmed().isEmpty();
+}
+
+Container::Container(QWidget *widget, QAccessible::Role role)
+    : QAccessibleWidget(
+          widget, widget->isWindow() && role == QAccessible::Client ? QAccessible::Window : role)
+{
+}
+
+QAccessible::State Container::state() const
+{
+    return shownState(QAccessibleWidget::state());
+}
+
+QList<QAccessibleInterface *> Container::readChildren() const
+{
+    const QString own = text(QAccessible::Name);
+    QList<QAccessibleInterface *> read;
+    for (QObject *object : widget()->children()) {
+        auto *child = qobject_cast<QWidget *>(object);
+        if (!child || child->isWindow())
+            continue;
+        QAccessibleInterface *item = QAccessible::queryAccessibleInterface(child);
+        if (!item || isDecoration(item))
+            continue;
+        if (!own.isEmpty() && item->role() == QAccessible::StaticText &&
+            item->text(QAccessible::Name) == own)
+            continue;
+        read.append(item);
+    }
+    return read;
+}
+
+int Container::childCount() const
+{
+    return int(readChildren().size());
+}
+
+QAccessibleInterface *Container::child(int index) const
+{
+    return readChildren().value(index);
+}
+
+int Container::indexOfChild(const QAccessibleInterface *child) const
+{
+    return int(readChildren().indexOf(const_cast<QAccessibleInterface *>(child)));
+}
+
+Button::Button(QWidget *widget, QAccessible::Role role) : QAccessibleWidget(widget, role) {}
+
+QString Button::text(QAccessible::Text t) const
+{
+    const QString name = nameOrText(widget());
+    if (t == QAccessible::Name)
+        return name.isEmpty() ? widget()->toolTip() : name;
+    // A hint that became the name is not said twice.
+    if (t == QAccessible::Description && name.isEmpty() &&
+        widget()->accessibleDescription().isEmpty())
+        return {};
+    return QAccessibleWidget::text(t);
+}
+
+QAccessible::State Button::state() const
+{
+    return shownState(QAccessibleWidget::state());
+}
+
+QStringList Button::actionNames() const
+{
+    QStringList names = QAccessibleWidget::actionNames();
+    if (widget()->isEnabled())
+        names.prepend(pressAction());
+    return names;
+}
+
+void Button::doAction(const QString &action)
+{
+    if (action == pressAction()) {
+        if (widget()->isEnabled())
+            clickLater(widget());
+    } else {
+        QAccessibleWidget::doAction(action);
+    }
+}
+
+// Qt's own interface would call these buttons check boxes, their exclusivity
+// being kept by hand, and would offer a toggle that could clear an answer.
+RadioButton::RadioButton(QAbstractButton *button) : Button(button, QAccessible::RadioButton) {}
+
+QAccessible::State RadioButton::state() const
+{
+    const auto *button = static_cast<const QAbstractButton *>(widget());
+    QAccessible::State state = Button::state();
+    state.checkable = true;
+    state.checked = button->isChecked();
+    state.pressed = button->isDown();
+    return state;
+}
+
+Graphic::Graphic(QWidget *widget) : QAccessibleWidget(widget, QAccessible::Graphic) {}
+
+QAccessible::State Graphic::state() const
+{
+    return decorationState(const_cast<Graphic *>(this), QAccessibleWidget::state());
+}
+
+} // namespace Accessible

@@ -7,6 +7,18 @@
 
 namespace Painting {
 
+void focusFrame(QPainter &painter, const QRect &rect, const QColor &color)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    QPen dotted(color, 1, Qt::DotLine);
+    dotted.setCosmetic(true);
+    painter.setPen(dotted);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(rect.adjusted(0, 0, -1, -1));
+    painter.restore();
+}
+
 void frameRect(QPainter &painter, const QRect &rect, const QColor &color, int width)
 {
     if (width <= 0 || rect.isEmpty())

@@ -18,6 +18,9 @@ void frameRect(QPainter &painter, const QRect &rect, const QColor &color, int wi
 void bevelRect(QPainter &painter, const QRect &rect, const QColor &topLeft,
                const QColor &bottomRight);
 
+// The dotted frame of the control that has the keyboard focus.
+void focusFrame(QPainter &painter, const QRect &rect, const QColor &color);
+
 // The colour a windowless control shows through to: its parent's background.
 QColor parentBackground(const QWidget *widget);
 

@@ -1,7 +1,13 @@
 #include "controls/TLabel.h"
 
+#include "controls/Painting.h"
+
+#include <QKeyEvent>
 #include <QMetaMethod>
 #include <QMouseEvent>
+#include <QPainter>
+
+#include <utility>
 
 TLabel::TLabel(QWidget *parent) : TLabel(QString(), parent) {}
 
@@ -78,6 +84,43 @@ void TLabel::mouseReleaseEvent(QMouseEvent *event)
         emit clicked();
     else
         QLabel::mouseReleaseEvent(event);
+}
+
+void TLabel::paintEvent(QPaintEvent *event)
+{
+    QLabel::paintEvent(event);
+    if (hasFocus()) {
+        QPainter painter(this);
+        Painting::focusFrame(painter, rect().adjusted(1, 1, -1, -1), textColor());
+    }
+}
+
+// Space clicks on release, as on a button; any other key is the label's.
+void TLabel::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Space && event->modifiers() == Qt::NoModifier) {
+        if (!event->isAutoRepeat())
+            m_spaceDown = true;
+        return;
+    }
+    QLabel::keyPressEvent(event);
+}
+
+void TLabel::keyReleaseEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Space && !event->isAutoRepeat()) {
+        if (std::exchange(m_spaceDown, false))
+            emit clicked();
+        return;
+    }
+    QLabel::keyReleaseEvent(event);
+}
+
+void TLabel::focusOutEvent(QFocusEvent *event)
+{
+    // A press that loses the focus is dropped, like a mouse press dragged off.
+    m_spaceDown = false;
+    QLabel::focusOutEvent(event);
 }
 
 void TLabel::changeEvent(QEvent *event)

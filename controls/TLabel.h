@@ -6,7 +6,9 @@
 #include <QLabel>
 
 // A label that always shows its text as typed (markup included), either on
-// its own background or straight over whatever lies behind it.
+// its own background or straight over whatever lies behind it. Given a focus
+// policy it acts like a button: Space clicks it and a dotted frame marks the
+// focus; to screen readers it is then a button.
 class TLabel : public QLabel
 {
     Q_OBJECT
@@ -36,10 +38,17 @@ public:
     bool autoSize() const { return m_autoSize; }
     void setAutoSize(bool on);
 
+public slots:
+    void click() { emit clicked(); }
+
 signals:
     void clicked();
 
 protected:
+    void paintEvent(QPaintEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void changeEvent(QEvent *event) override;
@@ -49,4 +58,5 @@ private:
 
     bool m_autoSize = false;
     ClickTracker m_click;
+    bool m_spaceDown = false;
 };

@@ -2,8 +2,11 @@
 
 #include "controls/Painting.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+
+#include <utility>
 
 TPanel::TPanel(QWidget *parent) : QWidget(parent)
 {
@@ -40,6 +43,44 @@ void TPanel::paintEvent(QPaintEvent *)
         Painting::bevelRect(painter, rect(), Painting::darkEdge(), Painting::lightEdge());
     else if (m_bevel == Raised)
         Painting::bevelRect(painter, rect(), Painting::lightEdge(), Painting::darkEdge());
+    if (hasFocus())
+        Painting::focusFrame(painter, rect().adjusted(2, 2, -2, -2),
+                             palette().color(QPalette::WindowText));
+}
+
+// Space clicks on release, as on a button; any other key goes to the parent.
+void TPanel::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Space && event->modifiers() == Qt::NoModifier) {
+        if (!event->isAutoRepeat())
+            m_spaceDown = true;
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void TPanel::keyReleaseEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Space && !event->isAutoRepeat()) {
+        if (std::exchange(m_spaceDown, false))
+            emit clicked();
+        return;
+    }
+    QWidget::keyReleaseEvent(event);
+}
+
+void TPanel::focusInEvent(QFocusEvent *event)
+{
+    update();
+    QWidget::focusInEvent(event);
+}
+
+void TPanel::focusOutEvent(QFocusEvent *event)
+{
+    // A press that loses the focus is dropped, like a mouse press dragged off.
+    m_spaceDown = false;
+    update();
+    QWidget::focusOutEvent(event);
 }
 
 void TPanel::mousePressEvent(QMouseEvent *event)

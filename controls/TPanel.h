@@ -5,7 +5,9 @@
 #include <QColor>
 #include <QWidget>
 
-// A plain opaque panel with an optional one-pixel bevel.
+// A plain opaque panel with an optional one-pixel bevel. Given a focus
+// policy it is a control too: Space clicks it, the way it clicks a button,
+// and a dotted frame marks the focus.
 class TPanel : public QWidget
 {
     Q_OBJECT
@@ -24,11 +26,18 @@ public:
     Bevel bevel() const { return m_bevel; }
     void setBevel(Bevel bevel);
 
+public slots:
+    void click() { emit clicked(); }
+
 signals:
     void clicked();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
 
@@ -36,4 +45,5 @@ private:
     QColor m_color;
     Bevel m_bevel = NoBevel;
     ClickTracker m_click;
+    bool m_spaceDown = false;
 };

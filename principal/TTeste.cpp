@@ -44,9 +44,15 @@ TTeste::TTeste(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui::TTest
 
     m_area = new QuestionArea(QuestionBank::load(), ui->ScrollBox1);
     ui->ScrollBox1->setWidget(m_area);
-    // The questions come between "Iniciar Teste" and "Finalizar o Teste".
+    // The questions come between "Iniciar Teste" and the side column, whose
+    // chronometer (shown or hidden) comes before "Finalizar o Teste".
     if (QWidget *last = m_area->chainTabOrder(ui->LMDShapeButton2))
-        QWidget::setTabOrder(last, ui->finalizateste);
+        QWidget::setTabOrder(last, ui->crono);
+    // Hidden until the start, "Finalizar o Teste" keeps its place in that
+    // chain but takes no focus: Qt reports a hidden control focusable to
+    // screen readers while it has a focus policy.
+    m_finishFocus = ui->finalizateste->focusPolicy();
+    ui->finalizateste->setFocusPolicy(Qt::NoFocus);
 
     ContaTempo = new TLMDHiTimer(this);
     ContaTempo->setObjectName(QStringLiteral("ContaTempo"));
@@ -67,7 +73,6 @@ void TTeste::nameForScreenReaders()
     for (QAbstractButton *age :
          {ui->id9, ui->id10, ui->id11, ui->id12, ui->id13, ui->id14, ui->id15, ui->id16})
         age->setAccessibleDescription(QStringLiteral("Idade"));
-    ui->Image49->setAccessibleName(QStringLiteral("Raciomar"));
     ui->crono->setAccessibleName(QStringLiteral("Cronômetro"));
     announceTime();
 }
@@ -108,7 +113,12 @@ void TTeste::LMDShapeButton2Click()
     startCountdown();
     ui->crono->show();
     ui->PainelOculto->hide();
+    ui->finalizateste->setFocusPolicy(m_finishFocus);
     ui->finalizateste->show();
+    // The welcome panel does not come back: its controls leave the focus
+    // chain, so that screen readers do not count them as focusable.
+    for (QWidget *control : ui->PainelOculto->findChildren<QWidget *>())
+        control->setFocusPolicy(Qt::NoFocus);
     // The keyboard goes on to the first question, not to whatever follows the
     // hidden welcome panel.
     m_area->setOpenToKeyboard(true);
@@ -181,14 +191,22 @@ void TTeste::ContaTempoTimer()
 
 void TTeste::tempoClick()
 {
-    ui->crono->hide();
-    ui->ocultacrono->show();
+    swapChronometer(ui->crono, ui->ocultacrono);
 }
 
 void TTeste::ocultacronoClick()
 {
-    ui->crono->show();
-    ui->ocultacrono->hide();
+    swapChronometer(ui->ocultacrono, ui->crono);
+}
+
+// The keyboard follows the swap, or it would be left on a hidden control.
+void TTeste::swapChronometer(QWidget *from, QWidget *to)
+{
+    const bool hadFocus = focusWidget() == from;
+    to->show();
+    from->hide();
+    if (hadFocus)
+        to->setFocus(Qt::TabFocusReason);
 }
 
 void TTeste::startCountdown()

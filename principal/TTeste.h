@@ -63,11 +63,13 @@ private:
     void announceTime();
     void startCountdown();
     void stopCountdown();
+    void swapChronometer(QWidget *from, QWidget *to);
     int countCorrectAnswers() const;
     void showAnswers();
 
     std::unique_ptr<Ui::TTeste> ui;
     QuestionArea *m_area = nullptr;
     bool m_concluded = false;
+    Qt::FocusPolicy m_finishFocus = Qt::TabFocus;
     TypedCode m_typed;
 };

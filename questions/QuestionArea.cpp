@@ -7,6 +7,32 @@
 
 #include <algorithm>
 
+namespace {
+
+class AreaInterface : public Accessible::Container
+{
+public:
+    explicit AreaInterface(QuestionArea *area) : Container(area) {}
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = Container::state();
+        if (!static_cast<const QuestionArea *>(widget())->isOpenToKeyboard())
+            state.invisible = true;
+        return state;
+    }
+
+protected:
+    QList<QAccessibleInterface *> readChildren() const override
+    {
+        if (!static_cast<const QuestionArea *>(widget())->isOpenToKeyboard())
+            return {};
+        return Container::readChildren();
+    }
+};
+
+} // namespace
+
 QuestionArea::QuestionArea(const QuestionBank &bank, QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("QuestionArea"));
@@ -80,8 +106,18 @@ QWidget *QuestionArea::chainTabOrder(QWidget *before)
     return previous;
 }
 
+QAccessibleInterface *QuestionArea::createAccessibleInterface()
+{
+    return new AreaInterface(this);
+}
+
 void QuestionArea::setOpenToKeyboard(bool open)
 {
+    m_open = open;
+    QAccessible::State changed;
+    changed.invisible = true;
+    QAccessibleStateChangeEvent event(this, changed);
+    QAccessible::updateAccessibility(&event);
     for (QuestionPanel *panel : std::as_const(m_panels))
         panel->setOpenToKeyboard(open);
 }

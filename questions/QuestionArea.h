@@ -1,5 +1,7 @@
 #pragma once
 
+#include "controls/Accessibility.h"
+
 #include <QWidget>
 
 class QuestionBank;
@@ -8,8 +10,8 @@ class TLMDRadioButton;
 
 // The content of the question area: the panels of the bank stacked top to
 // bottom, each followed by a separator rule except the last, and the
-// answers given on them.
-class QuestionArea : public QWidget
+// answers given on them. While covered, screen readers find nothing in it.
+class QuestionArea : public QWidget, public AccessibleControl
 {
     Q_OBJECT
 
@@ -37,12 +39,17 @@ public:
     // by their tab position, each panel followed by its options in their tab
     // ranks. Returns the last widget chained.
     QWidget *chainTabOrder(QWidget *before);
-    // Lets Tab reach the unanswered questions (off while they are covered).
+    // Lets Tab reach the unanswered questions and screen readers see them
+    // (off while they are covered).
     void setOpenToKeyboard(bool open);
+    bool isOpenToKeyboard() const { return m_open; }
     // Gives the keyboard focus to the first question in Tab order, or to its
     // checked option once it is answered.
     void focusFirstQuestion();
 
+    QAccessibleInterface *createAccessibleInterface() override;
+
 private:
     QList<QuestionPanel *> m_panels;
+    bool m_open = false;
 };

@@ -8,6 +8,7 @@
 #include "controls/TShape.h"
 #include "questions/TLMDRadioButton.h"
 
+#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QPainter>
 
@@ -38,10 +39,30 @@ QFont fontForStyle(const QString &style)
     return requestedFont("MS Sans Serif", 11, false);
 }
 
+bool isReadText(const BankText &text)
+{
+    return text.style == QLatin1String("prompt") || text.style == QLatin1String("line");
+}
+
+int optionsTop(const BankQuestion &question)
+{
+    int top = std::numeric_limits<int>::max();
+    for (const BankOption &option : question.options)
+        top = std::min(top, option.top);
+    return top;
+}
+
+// A figure that stands wholly above the options (a given term of an analogy)
+// is read with the prompt, by the description of its first element.
+bool isReadFigure(const BankFigure &figure, int optionsTop)
+{
+    return !figure.part && !figure.description.isEmpty() &&
+           figure.top + figure.height <= optionsTop;
+}
+
 // What is read for a question: the prompt and line texts, and each figure
-// that stands wholly above the options (the given terms of an analogy), row by
-// row from the top and left to right within a row, so that the connectives
-// fall between the figures they join.
+// read with them, row by row from the top and left to right within a row, so
+// that the connectives fall between the figures they join.
 QString spokenQuestion(const BankQuestion &question)
 {
     struct Piece
@@ -49,16 +70,13 @@ QString spokenQuestion(const BankQuestion &question)
         int top, bottom, left;
         QString words;
     };
-    int optionsTop = std::numeric_limits<int>::max();
-    for (const BankOption &option : question.options)
-        optionsTop = std::min(optionsTop, option.top);
+    const int belowFigures = optionsTop(question);
     QList<Piece> pieces;
     for (const BankText &text : question.texts)
-        if (text.style == QLatin1String("prompt") || text.style == QLatin1String("line"))
+        if (isReadText(text))
             pieces.append({text.top, text.top + text.height, text.left, text.text.simplified()});
     for (const BankFigure &figure : question.figures)
-        if (!figure.part && !figure.description.isEmpty() &&
-            figure.top + figure.height <= optionsTop)
+        if (isReadFigure(figure, belowFigures))
             pieces.append({figure.top, figure.top + figure.height, figure.left,
                            figure.description});
     std::stable_sort(pieces.begin(), pieces.end(),
@@ -80,6 +98,50 @@ QString spokenQuestion(const BankQuestion &question)
     return words.join(QLatin1Char(' '));
 }
 
+// A question: its number as the name, its prompt with the figures read in
+// place as the description, and as items the options and whatever that
+// description does not say. Covered, it is neither shown nor focusable, and
+// holds nothing.
+class QuestionInterface : public Accessible::Container
+{
+public:
+    explicit QuestionInterface(QuestionPanel *panel) : Container(panel, QAccessible::Grouping) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        const auto *panel = static_cast<const QuestionPanel *>(widget());
+        if (t == QAccessible::Name && panel->accessibleName().isEmpty())
+            return panel->spokenName();
+        if (t == QAccessible::Description && panel->accessibleDescription().isEmpty())
+            return panel->description();
+        return Container::text(t);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = Container::state();
+        if (!static_cast<const QuestionPanel *>(widget())->isOpenToKeyboard()) {
+            state.invisible = true;
+            state.focusable = false;
+        }
+        return state;
+    }
+
+protected:
+    QList<QAccessibleInterface *> readChildren() const override
+    {
+        const auto *panel = static_cast<const QuestionPanel *>(widget());
+        if (!panel->isOpenToKeyboard())
+            return {};
+        const auto &said = panel->readInDescription();
+        QList<QAccessibleInterface *> read = Container::readChildren();
+        read.removeIf([&said](QAccessibleInterface *item) {
+            return said.contains(static_cast<QWidget *>(item->object()));
+        });
+        return read;
+    }
+};
+
 } // namespace
 
 QuestionPanel::QuestionPanel(const BankQuestion &question, QWidget *parent)
@@ -97,10 +159,19 @@ QuestionPanel::QuestionPanel(const BankQuestion &question, QWidget *parent)
     setPalette(white);
     setFont(requestedFont("MS Sans Serif", 11, false));
 
-    for (const BankText &text : question.texts)
-        addText(text);
-    for (const BankFigure &figure : question.figures)
-        addFigure(figure);
+    for (const BankText &text : question.texts) {
+        QWidget *label = addText(text);
+        if (isReadText(text))
+            m_readInDescription.append(label);
+    }
+    // The parts of a figure read with the prompt are read with it.
+    const int belowFigures = optionsTop(question);
+    bool figureRead = false;
+    for (const BankFigure &figure : question.figures) {
+        if (!figure.part)
+            figureRead = isReadFigure(figure, belowFigures);
+        addFigure(figure, figureRead);
+    }
     for (int i = 0; i < question.options.size(); ++i)
         addOption(question.options.at(i), i + 1, int(question.options.size()));
     std::stable_sort(m_options.begin(), m_options.end(),
@@ -120,10 +191,28 @@ QString QuestionPanel::description() const
     return spokenQuestion(m_question);
 }
 
+QAccessibleInterface *QuestionPanel::createAccessibleInterface()
+{
+    return new QuestionInterface(this);
+}
+
 void QuestionPanel::setOpenToKeyboard(bool open)
 {
+    if (open == m_open)
+        return;
     m_open = open;
     updateFocusPolicy();
+    // A reader that keeps what it was told learns that the question and its
+    // options are now on screen, or gone.
+    QAccessible::State changed;
+    changed.invisible = true;
+    changed.focusable = true;
+    QAccessibleStateChangeEvent question(this, changed);
+    QAccessible::updateAccessibility(&question);
+    for (TLMDRadioButton *option : std::as_const(m_options)) {
+        QAccessibleStateChangeEvent event(option, changed);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 void QuestionPanel::updateFocusPolicy()
@@ -209,12 +298,13 @@ QWidget *QuestionPanel::addText(const BankText &text)
     return label;
 }
 
-void QuestionPanel::addFigure(const BankFigure &figure)
+void QuestionPanel::addFigure(const BankFigure &figure, bool readInDescription)
 {
-    // Kept as plain data: the accessibility layer reads it when asked.
-    const char *const described = "description";
     if (figure.type == QLatin1String("letter")) {
-        addText(figure.letter)->setProperty(described, figure.description);
+        // A letter is read as itself.
+        QWidget *letter = addText(figure.letter);
+        if (readInDescription)
+            m_readInDescription.append(letter);
         return;
     }
     QWidget *element = nullptr;
@@ -238,7 +328,9 @@ void QuestionPanel::addFigure(const BankFigure &figure)
     // Position and size come first: a shape checks some settings against its size.
     element->setGeometry(figure.left, figure.top, figure.width, figure.height);
     element->setAttribute(Qt::WA_TransparentForMouseEvents);
-    element->setProperty(described, figure.description);
+    element->setAccessibleName(figure.description);
+    if (readInDescription)
+        m_readInDescription.append(element);
     if (shape)
         ShapeSettings::apply(*shape, figure.settings);
 }
@@ -248,7 +340,7 @@ void QuestionPanel::addOption(const BankOption &option, int place, int count)
     auto *button = new TLMDRadioButton(this);
     button->setText(option.caption);
     // A glyph-only option is named by the figure it chooses, or else by its place.
-    button->setProperty("description", option.description);
+    button->setDescription(option.description);
     button->setPlace(place, count);
     button->setMark(option.mark);
     button->setTabRank(option.tab);

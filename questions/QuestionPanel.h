@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/Accessibility.h"
 #include "questions/QuestionBank.h"
 
 #include <QWidget>
@@ -8,19 +9,17 @@ class TLMDRadioButton;
 
 // One question: a white strip with the number badge, the prompt lines, the
 // figure elements in paint order and, above them all, the options. Screen
-// readers meet it as a group named after its number and prompt, described by
-// the prompt read with its figures in order.
+// readers meet it as a group named after its number, described by the prompt
+// read with its figures in order; what that description says is not offered
+// again as items of its own, and nothing of a covered question is shown.
 //
 // Once the questions are open to the keyboard, an unanswered panel is itself
 // a tab stop, so that Tab reaches every question without answering it; an
 // arrow key then moves into its options. Once answered, its checked option
 // is the stop instead.
-class QuestionPanel : public QWidget
+class QuestionPanel : public QWidget, public AccessibleControl
 {
     Q_OBJECT
-    // Worked out only when a screen reader asks.
-    Q_PROPERTY(QString spokenName READ spokenName)
-    Q_PROPERTY(QString description READ description)
 
 public:
     static constexpr int panelWidth = 457;
@@ -32,14 +31,19 @@ public:
     // The options in their tab ranks.
     const QList<TLMDRadioButton *> &options() const { return m_options; }
 
-    // Whether an unanswered panel takes the focus by Tab; off while the
-    // questions are covered.
+    // Whether an unanswered panel takes the focus by Tab and is shown to
+    // screen readers; off while the questions are covered.
     void setOpenToKeyboard(bool open);
+    bool isOpenToKeyboard() const { return m_open; }
 
     // "Questão <number>".
     QString spokenName() const;
     // The prompt, the line texts and the figures above the options, in words.
     QString description() const;
+    // The prompt labels and figure elements that description reads.
+    const QList<QWidget *> &readInDescription() const { return m_readInDescription; }
+
+    QAccessibleInterface *createAccessibleInterface() override;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -49,7 +53,7 @@ protected:
 
 private:
     QWidget *addText(const BankText &text);
-    void addFigure(const BankFigure &figure);
+    void addFigure(const BankFigure &figure, bool readInDescription);
     // `place` counts from 1 in reading order, among `count` options.
     void addOption(const BankOption &option, int place, int count);
     void updateFocusPolicy();
@@ -59,4 +63,5 @@ private:
     BankQuestion m_question; // its texts shared with the bank, read when spoken
     bool m_open = false;
     QList<TLMDRadioButton *> m_options;
+    QList<QWidget *> m_readInDescription;
 };

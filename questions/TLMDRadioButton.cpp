@@ -11,6 +11,34 @@
 
 namespace {
 
+// Named by its caption or figure, placed among the question's options, and
+// hidden while its question is: the options of a covered question are not read.
+class OptionInterface : public Accessible::RadioButton
+{
+public:
+    explicit OptionInterface(TLMDRadioButton *option) : RadioButton(option) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        const auto *option = static_cast<const TLMDRadioButton *>(widget());
+        if (t == QAccessible::Name && option->accessibleName().isEmpty())
+            return option->spokenName();
+        if (t == QAccessible::Description && option->accessibleDescription().isEmpty())
+            return option->spokenDescription();
+        return RadioButton::text(t);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = RadioButton::state();
+        if (QAccessibleInterface *question = parent(); question && question->state().invisible) {
+            state.invisible = true;
+            state.focusable = false;
+        }
+        return state;
+    }
+};
+
 // The strip holds four cells: unchecked, unchecked disabled, checked, checked
 // disabled. High-density screens get the strip drawn at twice the size.
 QList<QPixmap> loadCells(const QString &file, int scale)
@@ -67,12 +95,19 @@ void TLMDRadioButton::setPlace(int place, int count)
 
 QString TLMDRadioButton::spokenName() const
 {
-    return QStringLiteral("Alternativa %1").arg(m_place);
+    if (!text().isEmpty())
+        return text();
+    return m_description.isEmpty() ? QStringLiteral("Alternativa %1").arg(m_place) : m_description;
 }
 
 QString TLMDRadioButton::spokenDescription() const
 {
     return QStringLiteral("Alternativa %1 de %2").arg(m_place).arg(m_count);
+}
+
+QAccessibleInterface *TLMDRadioButton::createAccessibleInterface()
+{
+    return new OptionInterface(this);
 }
 
 void TLMDRadioButton::setColor(const QColor &color)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "controls/Accessibility.h"
+
 #include <QAbstractButton>
 #include <QColor>
 
@@ -9,15 +11,12 @@
 // while it is checked; the arrow keys walk the panel's options in their tab
 // ranks, wrapping at both ends. `Tag` carries the question's answer key: the
 // bank's mark, CorrectMark on the one correct option and 0 on the others.
-class TLMDRadioButton : public QAbstractButton
+class TLMDRadioButton : public QAbstractButton, public AccessibleControl
 {
     Q_OBJECT
     Q_PROPERTY(int Tag READ mark WRITE setMark)
     Q_PROPERTY(int TabRank READ tabRank WRITE setTabRank)
     Q_PROPERTY(QColor Color READ color WRITE setColor)
-    // What a screen reader says, worked out only when one asks.
-    Q_PROPERTY(QString spokenName READ spokenName)
-    Q_PROPERTY(QString spokenDescription READ spokenDescription)
 
 public:
     explicit TLMDRadioButton(QWidget *parent = nullptr);
@@ -31,11 +30,19 @@ public:
     int tabRank() const { return m_tabRank; }
     void setTabRank(int rank) { m_tabRank = rank; }
 
-    // Place in reading order (from 1) among the panel's `count` options. An
-    // option with neither caption nor description is named after it.
+    // Place in reading order (from 1) among the panel's `count` options.
     void setPlace(int place, int count);
+    // A caption-less option's figure in words: its name to screen readers.
+    QString description() const { return m_description; }
+    void setDescription(const QString &words) { m_description = words; }
+    // What a screen reader says, worked out only when one asks: the name is
+    // the caption, else the description, else "Alternativa <place>"; the
+    // description is "Alternativa <place> de <count>".
     QString spokenName() const;
     QString spokenDescription() const;
+
+    // A radio button to screen readers, hidden with its covered question.
+    QAccessibleInterface *createAccessibleInterface() override;
 
     QColor color() const { return m_color; }
     void setColor(const QColor &color);
@@ -68,5 +75,6 @@ private:
     int m_tabRank = 0;
     int m_place = 0;
     int m_count = 0;
+    QString m_description;
     QColor m_color = Qt::white;
 };

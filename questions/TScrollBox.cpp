@@ -6,6 +6,41 @@
 #include <QKeyEvent>
 #include <QPointer>
 
+namespace {
+
+class ScrollBoxInterface : public Accessible::Container
+{
+public:
+    explicit ScrollBoxInterface(TScrollBox *box) : Container(box) {}
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = Container::state();
+        if (contentHidden()) {
+            state.invisible = true;
+            state.focusable = false;
+        }
+        return state;
+    }
+
+protected:
+    QList<QAccessibleInterface *> readChildren() const override
+    {
+        return contentHidden() ? QList<QAccessibleInterface *>() : Container::readChildren();
+    }
+
+private:
+    bool contentHidden() const
+    {
+        QWidget *content = static_cast<const TScrollBox *>(widget())->widget();
+        QAccessibleInterface *item =
+            content ? QAccessible::queryAccessibleInterface(content) : nullptr;
+        return item && item->state().invisible;
+    }
+};
+
+} // namespace
+
 TScrollBox::TScrollBox(QWidget *parent) : QScrollArea(parent), m_bar(new SmoothScrollBar(this))
 {
     setFrameShape(QFrame::NoFrame);
@@ -90,4 +125,9 @@ void TScrollBox::keyPressEvent(QKeyEvent *event)
         return;
     }
     event->accept();
+}
+
+QAccessibleInterface *TScrollBox::createAccessibleInterface()
+{
+    return new ScrollBoxInterface(this);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "controls/Accessibility.h"
+
 #include <QScrollArea>
 
 class SmoothScrollBar;
@@ -11,7 +13,10 @@ class SmoothScrollBar;
 // a click, a screen reader), the area glides until that control's question
 // is in view, so an answer never changes out of sight. Page Up and Page Down
 // glide by a page, Home and End to the top and to the bottom.
-class TScrollBox : public QScrollArea
+//
+// To screen readers the box, its scroll bar included, is hidden and empty for
+// as long as its content is hidden from them (the questions while covered).
+class TScrollBox : public QScrollArea, public AccessibleControl
 {
     Q_OBJECT
 
@@ -23,6 +28,8 @@ public:
     // Glides until `control`, inside the area, is in view: with the whole of
     // its question where that fits, the least distance either way.
     void glideIntoView(QWidget *control);
+
+    QAccessibleInterface *createAccessibleInterface() override;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -18,6 +18,23 @@
 
 #include <memory>
 
+namespace {
+
+// A control this folder does not know, that gives its own face by type, as
+// the question panels and the shapes do.
+class Dial : public QWidget, public AccessibleControl
+{
+public:
+    using QWidget::QWidget;
+
+    QAccessibleInterface *createAccessibleInterface() override
+    {
+        return new Accessible::Button(this, QAccessible::Dial);
+    }
+};
+
+} // namespace
+
 // The custom controls as a screen reader finds them in a window.
 class TestAccessibility : public QObject
 {
@@ -31,7 +48,13 @@ private slots:
     void roleNameAndDescription();
     void decorationIsLeftOut_data();
     void decorationIsLeftOut();
+    void captionRepeatingTheWindowTitleIsLeftOut();
     void nameFollowsTheText();
+    void controlOfAnUpperFolderGivesItsOwnFace();
+    void hiddenControlsAreNotFocusable_data();
+    void hiddenControlsAreNotFocusable();
+    void panelAndLabelTakingTheKeyboardArePressed_data();
+    void panelAndLabelTakingTheKeyboardArePressed();
     void choicesAreRadioButtonsWithTheirCheckedState();
     void pressClicks_data();
     void pressClicks();
@@ -74,6 +97,10 @@ void TestAccessibility::init()
     add<TLMDFill>("title")->setText(QStringLiteral("Raciomar"));
     add<TLMDFill>("strip");
     add<TShape>("line");
+    add<TLabel>("emptyCaption");
+    add<TImage>("dot")->resize(0, 0);
+    add<TImage>("namedDot")->setAccessibleName(QStringLiteral("Ponto"));
+    m_window->findChild<QWidget *>(QStringLiteral("namedDot"))->resize(0, 0);
     add<TShape>("bar")->setAccessibleName(QStringLiteral("Classificação: Normal"));
     add<TImage>("icon")->setAccessibleName(QStringLiteral("Ícone do programa"));
     auto *clock = add<TPanel>("clockPanel");
@@ -144,16 +171,34 @@ void TestAccessibility::decorationIsLeftOut_data()
     QTest::addColumn<QString>("object");
     QTest::newRow("gradient strip without a caption") << "strip";
     QTest::newRow("shape without a name") << "line";
+    QTest::newRow("label without text") << "emptyCaption";
+    QTest::newRow("picture of no size") << "dot";
+    QTest::newRow("named picture of no size") << "namedDot";
 }
 
+// Decoration is on screen but not in the tree a reader walks.
 void TestAccessibility::decorationIsLeftOut()
 {
     QFETCH(QString, object);
-    QAccessibleInterface *found = item(object);
-    QVERIFY(found);
-    QVERIFY(m_window->findChild<QWidget *>(object)->isVisible());
-    QVERIFY(found->state().invisible);
-    QVERIFY(!AccessibleTree::shownBelow(m_window.get()).contains(found));
+    auto *widget = m_window->findChild<QWidget *>(object);
+    QVERIFY(widget->isVisible());
+    QAccessibleInterface *own = QAccessible::queryAccessibleInterface(widget);
+    QVERIFY(own);
+    QVERIFY(Accessible::isDecoration(own));
+    QVERIFY(own->state().invisible);
+    QVERIFY(!item(object));
+    QAccessibleInterface *window = QAccessible::queryAccessibleInterface(m_window.get());
+    QCOMPARE(window->indexOfChild(own), -1);
+}
+
+void TestAccessibility::captionRepeatingTheWindowTitleIsLeftOut()
+{
+    m_window->setWindowTitle(QStringLiteral("Raciomar"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(m_window.get())->text(QAccessible::Name),
+             QStringLiteral("Raciomar"));
+    QVERIFY(!item(QStringLiteral("title")));
+    // Other captions stay.
+    QVERIFY(item(QStringLiteral("signature")));
 }
 
 void TestAccessibility::nameFollowsTheText()
@@ -164,11 +209,94 @@ void TestAccessibility::nameFollowsTheText()
     clock->setText(QStringLiteral("44:59"));
     QCOMPARE(found->text(QAccessible::Name), QStringLiteral("44:59"));
 
+    // A strip without a caption is decoration until it has one.
     auto *strip = m_window->findChild<TLMDFill *>(QStringLiteral("strip"));
-    QAccessibleInterface *stripItem = item(QStringLiteral("strip"));
+    QVERIFY(!item(QStringLiteral("strip")));
     strip->setText(QStringLiteral("Resultados"));
+    QAccessibleInterface *stripItem = item(QStringLiteral("strip"));
+    QVERIFY(stripItem);
     QVERIFY(!stripItem->state().invisible);
     QCOMPARE(stripItem->text(QAccessible::Name), QStringLiteral("Resultados"));
+}
+
+void TestAccessibility::controlOfAnUpperFolderGivesItsOwnFace()
+{
+    auto *dial = add<Dial>("dial");
+    dial->setAccessibleName(QStringLiteral("Volume"));
+    dial->show();
+    QAccessibleInterface *found = item(QStringLiteral("dial"));
+    QVERIFY(found);
+    QCOMPARE(found->role(), QAccessible::Dial);
+    QCOMPARE(found->text(QAccessible::Name), QStringLiteral("Volume"));
+}
+
+void TestAccessibility::hiddenControlsAreNotFocusable_data()
+{
+    QTest::addColumn<QString>("object");
+    QTest::newRow("shape button") << "start";
+    QTest::newRow("glyph button") << "close";
+    QTest::newRow("flat radio button") << "age16";
+    QTest::newRow("panel") << "clockPanel";
+}
+
+void TestAccessibility::hiddenControlsAreNotFocusable()
+{
+    QFETCH(QString, object);
+    auto *widget = m_window->findChild<QWidget *>(object);
+    widget->setFocusPolicy(Qt::TabFocus);
+    QAccessibleInterface *found = QAccessible::queryAccessibleInterface(widget);
+    QVERIFY(found->state().focusable);
+    QVERIFY(!found->state().invisible);
+    widget->hide();
+    QVERIFY(found->state().invisible);
+    QVERIFY(!found->state().focusable);
+    widget->show();
+    QVERIFY(found->state().focusable);
+}
+
+void TestAccessibility::panelAndLabelTakingTheKeyboardArePressed_data()
+{
+    QTest::addColumn<QString>("object");
+    QTest::addColumn<QAccessible::Role>("pressableRole");
+    QTest::newRow("panel") << "clockPanel" << QAccessible::Grouping;
+    QTest::newRow("label") << "caption" << QAccessible::Button;
+}
+
+// Until it takes the keyboard a panel or label offers no press; then it is
+// pressed by the reader's action and by Space, and shows the focus.
+void TestAccessibility::panelAndLabelTakingTheKeyboardArePressed()
+{
+    QFETCH(QString, object);
+    QFETCH(QAccessible::Role, pressableRole);
+    auto *widget = m_window->findChild<QWidget *>(object);
+    QSignalSpy clicks(widget, SIGNAL(clicked()));
+    QAccessibleInterface *found = item(object);
+    QVERIFY(found);
+    QVERIFY(!found->actionInterface()->actionNames().contains(
+        QAccessibleActionInterface::pressAction()));
+    found->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCoreApplication::processEvents();
+    QCOMPARE(clicks.size(), 0);
+
+    widget->setFocusPolicy(Qt::TabFocus);
+    QCOMPARE(found->role(), pressableRole);
+    QCOMPARE(found->actionInterface()->actionNames().value(0),
+             QAccessibleActionInterface::pressAction());
+    found->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCoreApplication::processEvents();
+    QCOMPARE(clicks.size(), 1);
+
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    const QImage unfocused = widget->grab().toImage();
+    widget->setFocus(Qt::TabFocusReason);
+    QVERIFY(widget->hasFocus());
+    QVERIFY(widget->grab().toImage() != unfocused);
+    QTest::keyPress(widget, Qt::Key_Space);
+    QCOMPARE(clicks.size(), 1); // on release, as a button
+    QTest::keyRelease(widget, Qt::Key_Space);
+    QCOMPARE(clicks.size(), 2);
+    QTest::keyClick(widget, Qt::Key_Return);
+    QCOMPARE(clicks.size(), 2);
 }
 
 void TestAccessibility::choicesAreRadioButtonsWithTheirCheckedState()

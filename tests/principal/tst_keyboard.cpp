@@ -5,6 +5,7 @@
 #include "app/Fonts.h"
 #include "controls/TFlatEdit.h"
 #include "controls/TLMDSpeedButton.h"
+#include "controls/TLabel.h"
 #include "controls/TPanel.h"
 #include "questions/QuestionArea.h"
 #include "questions/QuestionPanel.h"
@@ -96,6 +97,7 @@ private slots:
     void arrowsAnswerAndTheAnswerBecomesTheStop();
     void enterPressesNoButtonAndCodesStillWork();
     void finishingAndTheResultsByKeyboard();
+    void chronometerHiddenAndShownByKeyboard();
 };
 
 void TestKeyboard::initTestCase()
@@ -158,7 +160,7 @@ void TestKeyboard::runningTabVisitsEveryQuestionThenTheButtons()
     teste.questionArea()->focusFirstQuestion();
     QCOMPARE(focusName(), QStringLiteral("Questao1"));
     QStringList expected = panelsByTab(teste).mid(1);
-    expected << "finalizateste" << "LMDShapeButton1" << "Sairbt" << "Questao1";
+    expected << "crono" << "finalizateste" << "LMDShapeButton1" << "Sairbt" << "Questao1";
     QCOMPARE(walk(int(expected.size())), expected);
     // Tabbing over the questions answers none of them.
     for (const QuestionPanel *panel : teste.questionArea()->panels())
@@ -277,6 +279,41 @@ void TestKeyboard::finishingAndTheResultsByKeyboard()
                                        "LMDShapeButton1"}));
     QCOMPARE(iqAfterCode, QString::number(probe.iq.toInt() + 10));
     QVERIFY(closedBySpace);
+}
+
+// The chronometer sits in the side column's Tab order before "Finalizar o
+// Teste"; Space hides it and shows it again, and the keyboard follows.
+void TestKeyboard::chronometerHiddenAndShownByKeyboard()
+{
+    Session session;
+    QVERIFY(session.start());
+    auto &[desktop, teste] = session;
+    focusFinish(teste);
+    press(Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(focusName(), QStringLiteral("crono"));
+    auto *crono = control<TPanel>(teste, "crono");
+    auto *showAgain = control<TLabel>(teste, "ocultacrono");
+
+    press(Qt::Key_Space);
+    QVERIFY(crono->isHidden());
+    QVERIFY(showAgain->isVisible());
+    QCOMPARE(focusName(), QStringLiteral("ocultacrono"));
+    // The time goes on meanwhile.
+    UserActions::tick(teste);
+    QCOMPARE(UserActions::remaining(teste), 2699);
+
+    press(Qt::Key_Tab);
+    QCOMPARE(focusName(), QStringLiteral("finalizateste"));
+    press(Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(focusName(), QStringLiteral("ocultacrono"));
+    press(Qt::Key_Space);
+    QVERIFY(crono->isVisible());
+    QVERIFY(showAgain->isHidden());
+    QCOMPARE(focusName(), QStringLiteral("crono"));
+    // Enter presses nothing here either.
+    press(Qt::Key_Return);
+    QVERIFY(crono->isVisible());
+    QVERIFY(desktop.messages.isEmpty());
 }
 
 QTEST_MAIN(TestKeyboard)

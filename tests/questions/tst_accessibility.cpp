@@ -133,6 +133,7 @@ private slots:
     void optionsInReadingOrder();
     void pressingAnOptionAnswers();
     void figureDecorationIsLeftOut();
+    void coveredQuestionsAreNotShown();
     void everyQuestionOfTheBank();
 
 private:
@@ -145,6 +146,7 @@ QuestionPanel *TestQuestionAccessibility::show(const BankQuestion &question)
 {
     m_window = std::make_unique<QWidget>();
     auto *panel = new QuestionPanel(question, m_window.get());
+    panel->setOpenToKeyboard(true);
     m_window->show();
     if (!QTest::qWaitForWindowExposed(m_window.get()))
         return nullptr;
@@ -256,18 +258,57 @@ void TestQuestionAccessibility::figureDecorationIsLeftOut()
 {
     QuestionPanel *panel = show(glyphOnly());
     QVERIFY(panel);
-    const auto shown = AccessibleTree::shownBelow(panel);
+    // The undescribed shape and rectangle are on screen, not in the tree.
+    QList<QObject *> inTree;
+    for (QAccessibleInterface *item : AccessibleTree::below(panel))
+        inTree.append(item->object());
     QStringList kinds;
-    for (QAccessibleInterface *item : AccessibleTree::below(panel)) {
-        const QString kind = QString::fromLatin1(item->object()->metaObject()->className());
+    for (QWidget *child : panel->findChildren<QWidget *>()) {
+        const QString kind = QString::fromLatin1(child->metaObject()->className());
         if (kind == u"TManyShape" || kind == u"TShape") {
             kinds.append(kind);
-            QVERIFY2(!shown.contains(item), qPrintable(kind));
+            QVERIFY(child->isVisible());
+            QVERIFY2(!inTree.contains(child), qPrintable(kind));
         }
     }
     kinds.sort();
     QCOMPARE(kinds, QStringList({"TManyShape", "TShape"}));
     QVERIFY(AccessibleTree::find(panel, QAccessible::StaticText, "A"));
+}
+
+// Covered, a question and its options are on the widget tree but neither
+// shown nor focusable to a reader; opened, all of them are.
+void TestQuestionAccessibility::coveredQuestionsAreNotShown()
+{
+    const QuestionBank bank = QuestionBank::load();
+    m_window = std::make_unique<QWidget>();
+    auto *area = new QuestionArea(bank, m_window.get());
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    const auto items = [area] {
+        QList<QAccessibleInterface *> found{QAccessible::queryAccessibleInterface(area)};
+        for (QuestionPanel *panel : area->panels()) {
+            found.append(QAccessible::queryAccessibleInterface(panel));
+            for (TLMDRadioButton *option : panel->options())
+                found.append(QAccessible::queryAccessibleInterface(option));
+        }
+        return found;
+    };
+    int options = 0;
+    for (const BankQuestion &question : bank.questions())
+        options += int(question.options.size());
+    QCOMPARE(items().size(), 1 + 60 + options);
+
+    for (QAccessibleInterface *item : items()) {
+        QVERIFY2(item->state().invisible, qPrintable(item->text(QAccessible::Name)));
+        QVERIFY2(!item->state().focusable, qPrintable(item->text(QAccessible::Name)));
+    }
+    QVERIFY(radioButtons(m_window.get()).isEmpty());
+
+    area->setOpenToKeyboard(true);
+    for (QAccessibleInterface *item : items())
+        QVERIFY2(!item->state().invisible, qPrintable(item->text(QAccessible::Name)));
+    QCOMPARE(radioButtons(m_window.get()).size(), options);
 }
 
 void TestQuestionAccessibility::everyQuestionOfTheBank()
@@ -276,6 +317,7 @@ void TestQuestionAccessibility::everyQuestionOfTheBank()
     QVERIFY2(bank.error().isEmpty(), qPrintable(bank.error()));
     m_window = std::make_unique<QWidget>();
     auto *area = new QuestionArea(bank, m_window.get());
+    area->setOpenToKeyboard(true);
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
 
@@ -288,9 +330,17 @@ void TestQuestionAccessibility::everyQuestionOfTheBank()
         QCOMPARE(group->role(), QAccessible::Grouping);
         QCOMPARE(group->text(QAccessible::Name), QStringLiteral("Questão %1").arg(question.number));
         const QString description = group->text(QAccessible::Description);
+        // What is said of the question, its group and every item in it, holds
+        // the prompt once: the prompt label is not read besides the description.
+        QStringList said{group->text(QAccessible::Name), description};
+        for (QAccessibleInterface *item : AccessibleTree::shownBelow(panel))
+            said << item->text(QAccessible::Name) << item->text(QAccessible::Description);
         for (const BankText &text : question.texts)
-            if (text.style == QLatin1String("prompt"))
-                QVERIFY2(description.startsWith(text.text.simplified()), qPrintable(description));
+            if (text.style == QLatin1String("prompt")) {
+                const QString prompt = text.text.simplified();
+                QVERIFY2(description.startsWith(prompt), qPrintable(description));
+                QCOMPARE(said.join(QLatin1Char(' ')).count(prompt), 1);
+            }
 
         const auto options = radioButtons(panel);
         QCOMPARE(options.size(), question.options.size());

@@ -5,11 +5,68 @@
 #include "questions/TLMDRadioButton.h"
 #include "support/AccessibleTree.h"
 
-#include <QLabel>
 #include <QRegularExpression>
 #include <QTest>
 
+#include <QJsonDocument>
+
 #include <memory>
+
+namespace {
+
+// What an element draws, relative to the first element of its figure: two
+// figures draw alike when their lists are equal.
+QString drawn(const BankFigure &f, const BankFigure &head)
+{
+    const bool letter = f.type == QLatin1String("letter");
+    const int left = letter ? f.letter.left : f.left, top = letter ? f.letter.top : f.top;
+    const int headLeft = head.type == QLatin1String("letter") ? head.letter.left : head.left;
+    const int headTop = head.type == QLatin1String("letter") ? head.letter.top : head.top;
+    return QStringLiteral("%1 %2,%3 %4x%5 %6 %7 %8 %9 %10")
+        .arg(f.type)
+        .arg(left - headLeft)
+        .arg(top - headTop)
+        .arg(letter ? f.letter.width : f.width)
+        .arg(letter ? f.letter.height : f.height)
+        .arg(QString::fromUtf8(QJsonDocument(f.settings).toJson(QJsonDocument::Compact)), f.image,
+             f.outline, f.letter.text, f.letter.style);
+}
+
+// The drawing each glyph-only option chooses: the figure (a first element
+// and the parts after it) not wholly above the options whose first element
+// is the nearest at or after the option's left edge in the option's row.
+QHash<int, QStringList> drawingsOfOptions(const BankQuestion &q)
+{
+    int optionsTop = INT_MAX;
+    for (const BankOption &o : q.options)
+        optionsTop = std::min(optionsTop, o.top);
+    QHash<int, QStringList> drawings;
+    const BankFigure *head = nullptr;
+    int chooser = -1;
+    for (const BankFigure &f : q.figures) {
+        if (!f.part) {
+            head = &f;
+            chooser = -1;
+            const int top = f.type == QLatin1String("letter") ? f.letter.top : f.top;
+            const int bottom =
+                top + (f.type == QLatin1String("letter") ? f.letter.height : f.height);
+            if (bottom <= optionsTop)
+                continue;
+            for (int i = 0; i < int(q.options.size()); ++i) {
+                const BankOption &o = q.options.at(i);
+                const bool sameRow = o.top < bottom && top < o.top + o.height + 40;
+                if (o.caption.isEmpty() && sameRow && o.left <= f.left &&
+                    (chooser < 0 || o.left > q.options.at(chooser).left))
+                    chooser = i;
+            }
+        }
+        if (head && chooser >= 0)
+            drawings[chooser].append(drawn(f, *head));
+    }
+    return drawings;
+}
+
+} // namespace
 
 // What a listener hears of the figures: every caption-less option and every
 // figure element is described in words, and no description gives the key away.
@@ -24,6 +81,7 @@ private slots:
     void noWordPointsAtTheAnswer_data();
     void noWordPointsAtTheAnswer();
     void analogiesReadTheirGivenFiguresInPlace();
+    void optionsDrawnDifferentlyAreDescribedDifferently();
 
 private:
     QuestionBank m_bank;
@@ -59,27 +117,52 @@ void TestDescriptions::everyFigureAndGlyphOptionIsDescribed()
     QVERIFY(elements > 0);
 }
 
+// Every described element is read once: a figure above the options within
+// the question's description, with its parts; any other as an item of its
+// own, named by its words (a letter by itself).
 void TestDescriptions::descriptionsAreReadThroughAccessibility()
 {
     QWidget window;
     auto *area = new QuestionArea(m_bank, &window);
+    area->setOpenToKeyboard(true);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    int described = 0;
+    int inDescription = 0, asItems = 0;
     for (QuestionPanel *panel : area->panels()) {
         const BankQuestion &q = m_bank.questions().at(panel->number() - 1);
-        for (QAccessibleInterface *item : AccessibleTree::below(panel)) {
-            auto *widget = qobject_cast<QWidget *>(item->object());
-            if (!widget || widget->parentWidget() != panel || qobject_cast<TLMDRadioButton *>(widget))
+        const QString where = QStringLiteral("question %1").arg(q.number);
+        // The panel builds its texts, then its figures, then its options.
+        QList<QWidget *> built;
+        for (QObject *child : panel->children())
+            if (auto *widget = qobject_cast<QWidget *>(child))
+                built.append(widget);
+        const QList<QWidget *> figures = built.mid(q.texts.size(), q.figures.size());
+        QCOMPARE(figures.size(), q.figures.size());
+        QList<QObject *> items;
+        for (QAccessibleInterface *item : AccessibleTree::shownBelow(panel))
+            items.append(item->object());
+        const QString description =
+            QAccessible::queryAccessibleInterface(panel)->text(QAccessible::Description);
+        int optionsTop = INT_MAX;
+        for (const BankOption &o : q.options)
+            optionsTop = std::min(optionsTop, o.top);
+        bool headRead = false;
+        for (qsizetype i = 0; i < q.figures.size(); ++i) {
+            const BankFigure &f = q.figures.at(i);
+            if (!f.part) {
+                headRead = !f.description.isEmpty() && f.top + f.height <= optionsTop;
+                if (headRead) {
+                    ++inDescription;
+                    QVERIFY2(description.contains(f.description), qPrintable(where));
+                }
+            }
+            QCOMPARE(items.contains(figures.at(i)), !headRead);
+            if (headRead)
                 continue;
-            const QString words = widget->property("description").toString();
-            if (words.isEmpty())
-                continue;
-            ++described;
-            // A described figure is read, and read as its words (a letter as itself).
-            QVERIFY2(!item->state().invisible, qPrintable(words));
-            if (!qobject_cast<QLabel *>(widget))
-                QCOMPARE(item->text(QAccessible::Name), words);
+            ++asItems;
+            QAccessibleInterface *item = QAccessible::queryAccessibleInterface(figures.at(i));
+            QCOMPARE(item->text(QAccessible::Name),
+                     f.type == QLatin1String("letter") ? f.letter.text : f.description);
         }
         for (TLMDRadioButton *option : panel->options()) {
             if (!option->text().isEmpty())
@@ -87,14 +170,11 @@ void TestDescriptions::descriptionsAreReadThroughAccessibility()
             QAccessibleInterface *item = QAccessible::queryAccessibleInterface(option);
             QVERIFY(!item->text(QAccessible::Name).isEmpty());
             QVERIFY2(!item->text(QAccessible::Name).startsWith(QLatin1String("Alternativa")),
-                     qPrintable(QStringLiteral("question %1").arg(q.number)));
+                     qPrintable(where));
         }
     }
-    int elements = 0;
-    for (const BankQuestion &q : m_bank.questions())
-        elements += int(q.figures.size());
-    // Every element of the bank, and each once.
-    QCOMPARE(described, elements);
+    QVERIFY(inDescription > 0);
+    QVERIFY(asItems > 0);
 }
 
 void TestDescriptions::noWordPointsAtTheAnswer_data()
@@ -155,6 +235,28 @@ void TestDescriptions::analogiesReadTheirGivenFiguresInPlace()
         QCOMPARE(group->text(QAccessible::Description), expected);
     }
     QCOMPARE(analogies, 9);
+}
+
+void TestDescriptions::optionsDrawnDifferentlyAreDescribedDifferently()
+{
+    int compared = 0;
+    for (const BankQuestion &q : m_bank.questions()) {
+        const QHash<int, QStringList> drawings = drawingsOfOptions(q);
+        for (auto a = drawings.cbegin(); a != drawings.cend(); ++a)
+            for (auto b = std::next(a); b != drawings.cend(); ++b) {
+                ++compared;
+                const QString &words = q.options.at(a.key()).description;
+                if (a.value() != b.value())
+                    QVERIFY2(words != q.options.at(b.key()).description,
+                             qPrintable(QStringLiteral("question %1, options %2 and %3: %4")
+                                            .arg(q.number)
+                                            .arg(a.key() + 1)
+                                            .arg(b.key() + 1)
+                                            .arg(words)));
+            }
+    }
+    // Every figure question but the one with a single picture over captionless options.
+    QVERIFY(compared > 150);
 }
 
 QTEST_MAIN(TestDescriptions)
