@@ -12,6 +12,7 @@
 #include "controls/TShape.h"
 
 #include <QAbstractButton>
+#include <QFrame>
 
 namespace {
 
@@ -166,6 +167,9 @@ QAccessibleInterface *controlInterface(const QString &className, QObject *object
         return new LabelInterface(label);
     if (auto *hint = qobject_cast<TFlatHintWindow *>(widget))
         return new HintInterface(hint);
+    // A bare frame (the box drawn round a value) is only a line on screen.
+    if (object->metaObject() == &QFrame::staticMetaObject)
+        return new Accessible::Graphic(widget);
     if (className == u"QWidget")
         return new Accessible::Container(widget);
     return nullptr;

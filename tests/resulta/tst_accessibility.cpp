@@ -9,6 +9,7 @@
 #include "support/Controls.h"
 #include "support/FakeDesktop.h"
 
+#include <QFrame>
 #include <QTest>
 
 #include <algorithm>
@@ -292,7 +293,8 @@ void TestResultsAccessibility::decorationIsLeftOut()
     const auto shown = AccessibleTree::shownBelow(m_window.get());
     for (QWidget *decoration :
          {static_cast<QWidget *>(control<TShape>(*m_window, "Shape1")),
-          static_cast<QWidget *>(control<TManyShape>(*m_window, "ManyShape1"))}) {
+          static_cast<QWidget *>(control<TManyShape>(*m_window, "ManyShape1")),
+          static_cast<QWidget *>(control<QFrame>(*m_window, "Bevel1"))}) {
         QAccessibleInterface *item = AccessibleTree::itemOf(m_window.get(), decoration);
         QVERIFY(item);
         QVERIFY2(!shown.contains(item), qPrintable(decoration->objectName()));
