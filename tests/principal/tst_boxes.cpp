@@ -27,6 +27,14 @@
 
 namespace {
 
+// The keys held down on the keyboard of these tests, as the program asks it
+// (where it would ask the X server).
+QSet<int> &keysDown()
+{
+    static QSet<int> keys;
+    return keys;
+}
+
 // The program's real boxes; sounds, addresses and the end of the run are
 // only recorded, so that every case starts from a live process.
 class BoxDesktop final : public Desktop
@@ -37,9 +45,11 @@ public:
 
     QList<Answer> answers;
     int terminateRequests = 0;
+    int askedWhileAKeyWasDown = 0;
 
     Answer showMessage(Box box, const QString &title, const QString &text) override
     {
+        askedWhileAKeyWasDown += !keysDown().isEmpty();
         if (terminateRequests > 0)
             return box == Box::Confirmation ? Answer::Closed : Answer::Ok;
         answers.append(MessageBox::run(box, title, text));
@@ -124,14 +134,6 @@ void type(QKeyCombination key)
         QTest::keyClick(target, key.key(), key.keyboardModifiers());
 }
 
-// The keys held down on the keyboard of these tests, as the program asks it
-// (where it would ask the X server).
-QSet<int> &keysDown()
-{
-    static QSet<int> keys;
-    return keys;
-}
-
 std::optional<bool> isDown(const QKeyEvent &event)
 {
     return keysDown().contains(event.key());
@@ -156,14 +158,18 @@ void holdThenRelease(QObject *context, QKeyCombination key, bool flagged, int re
 {
     QTimer::singleShot(5, context, [=] {
         if (step < 2 * repeats) {
-            keyEvent(key, step % 2 == 1, flagged);
+            // The next step is due even while this one opens a box.
             holdThenRelease(context, key, flagged, repeats, before, after, step + 1);
+            keyEvent(key, step % 2 == 1, flagged);
             return;
         }
         before();
         keysDown().remove(key.key());
         keyEvent(key, false);
         after();
+        // Boxes the repeats opened and nobody answers would keep their loops,
+        // and this test, waiting.
+        QTimer::singleShot(1000, context, [] { MessageBox::dismissAll(); });
     });
 }
 
@@ -446,6 +452,7 @@ void TestBoxes::aHeldSpacePressesAButtonOnce()
     QTRY_VERIFY_WITH_TIMEOUT(released, 10000);
 
     QVERIFY(!boxBeforeTheRelease);
+    QCOMPARE(desktop.askedWhileAKeyWasDown, 0);
     const auto answer = started ? Desktop::Answer::No : Desktop::Answer::Ok;
     QCOMPARE(desktop.answers, QList<Desktop::Answer>{answer});
     QCOMPARE(desktop.terminateRequests, 0);
@@ -528,10 +535,11 @@ void TestBoxes::theSecondClickThroughABoxIsDropped()
         for (QAbstractButton *button : box->buttons())
             if (box->buttonRole(button) == QMessageBox::NoRole)
                 QTest::mouseClick(button, Qt::LeftButton);
+        // A second press comes with a double click event before its release.
+        QTest::mousePress(beneath, Qt::LeftButton, {}, middle);
         if (doubleClick)
             QTest::mouseDClick(beneath, Qt::LeftButton, {}, middle);
-        else
-            QTest::mouseClick(beneath, Qt::LeftButton, {}, middle);
+        QTest::mouseRelease(beneath, Qt::LeftButton, {}, middle);
     });
     ask(teste, Ask::ExitBySair);
 
