@@ -138,8 +138,8 @@ HeldKeys::Verdict HeldKeys::takeRelease(const QKeyEvent &release, const QWidget 
 void HeldKeys::send(QObject *receiver, const QKeyEvent &original, QEvent::Type type, bool repeat)
 {
     QKeyEvent copy(type, original.key(), original.modifiers(), original.nativeScanCode(),
-                   original.nativeVirtualKey(), original.nativeModifiers(), original.text(),
-                   repeat, original.count());
+                   original.nativeVirtualKey(), original.nativeModifiers(), original.text(), repeat,
+                   original.count());
     copy.setTimestamp(original.timestamp());
     QCoreApplication::sendEvent(receiver, &copy);
 }
@@ -177,9 +177,8 @@ bool HeldKeys::eventFilter(QObject *watched, QEvent *event)
             return false;
         auto *key = static_cast<QKeyEvent *>(event);
         const QWidget *window = static_cast<QWidget *>(watched)->window();
-        const Verdict verdict = event->type() == QEvent::KeyPress
-                                    ? takePress(*key, window, watched)
-                                    : takeRelease(*key, window);
+        const Verdict verdict = event->type() == QEvent::KeyPress ? takePress(*key, window, watched)
+                                                                  : takeRelease(*key, window);
         if (verdict == Verdict::Pass)
             return false;
         key->accept();

@@ -46,9 +46,8 @@ BorderlessFrame::BorderlessFrame(QWidget *window, QWidget *titleStrip, QWidget *
 
     // Controls created later, such as the question panels, included.
     SubtreeFilter::install(window, this);
-    new ScreenKeeper(window, [strip = QPointer<QWidget>(titleStrip)] {
-        return strip ? strip->height() : 0;
-    });
+    new ScreenKeeper(
+        window, [strip = QPointer<QWidget>(titleStrip)] { return strip ? strip->height() : 0; });
 }
 
 int BorderlessFrame::frameHeight() const

@@ -40,8 +40,8 @@ void ScreenKeeper::follow(QScreen *screen)
 {
     disconnect(m_screenRoom);
     if (screen)
-        m_screenRoom = connect(screen, &QScreen::availableGeometryChanged, this,
-                               &ScreenKeeper::keepWithin);
+        m_screenRoom =
+            connect(screen, &QScreen::availableGeometryChanged, this, &ScreenKeeper::keepWithin);
 }
 
 void ScreenKeeper::keepOnItsScreen()

@@ -31,8 +31,8 @@ protected:
 private:
     void note(const QString &what, const QKeyEvent *event)
     {
-        m_log->append(m_name + QLatin1Char(' ') + what
-                      + (event->isAutoRepeat() ? QStringLiteral(" repeat") : QString()));
+        m_log->append(m_name + QLatin1Char(' ') + what +
+                      (event->isAutoRepeat() ? QStringLiteral(" repeat") : QString()));
     }
 
     QString m_name;
@@ -50,7 +50,10 @@ struct Step
     bool downNow = false;
 };
 
-Step press(quint64 time, bool flagged = false) { return {'P', time, flagged, true}; }
+Step press(quint64 time, bool flagged = false)
+{
+    return {'P', time, flagged, true};
+}
 Step release(quint64 time, bool downNow = false, bool flagged = false)
 {
     return {'R', time, flagged, downNow};
@@ -87,8 +90,7 @@ void TestHeldKeys::whatTheControlsReceive_data()
     using L = QStringList;
     const L heldOnce = {"main press", "main release repeat", "main press repeat", "main release"};
 
-    QTest::newRow("a tap") << true << S{press(10), release(90)}
-                           << L{"main press", "main release"};
+    QTest::newRow("a tap") << true << S{press(10), release(90)} << L{"main press", "main release"};
     QTest::newRow("held, the repeat flagged by the platform")
         << true << S{press(10), release(700, true, true), press(700, true), release(900)}
         << heldOnce;
@@ -107,8 +109,7 @@ void TestHeldKeys::whatTheControlsReceive_data()
         << true << S{press(10), newWindow, release(700, true), press(700), release(900)}
         << L{"main press"};
     QTest::newRow("held into a new window, repeats flagged")
-        << true
-        << S{press(10), newWindow, release(700, true, true), press(700, true), release(900)}
+        << true << S{press(10), newWindow, release(700, true, true), press(700, true), release(900)}
         << L{"main press"};
     QTest::newRow("pressed after the window came up")
         << true << S{newWindow, press(10), release(700, true), press(700), release(900)}
