@@ -163,4 +163,6 @@ void MessageBox::showEvent(QShowEvent *event)
 {
     QMessageBox::showEvent(event);
     ScreenPlacement::centre(this);
+    // Without a window manager nobody else gives the box the keyboard.
+    activateWindow();
 }

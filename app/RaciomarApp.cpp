@@ -2,6 +2,7 @@
 
 #include "app/Desktop.h"
 #include "app/Fonts.h"
+#include "app/InputFilters.h"
 #include "app/Translations.h"
 #include "controls/Accessibility.h"
 
@@ -20,6 +21,7 @@ RaciomarApp::RaciomarApp(int &argc, char **argv) : QApplication(argc, argv)
     Fonts::install();
     Translations::install();
     installAccessibility();
+    InputFilters::install();
 }
 
 bool RaciomarApp::notify(QObject *receiver, QEvent *event)

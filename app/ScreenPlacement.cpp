@@ -17,6 +17,12 @@ QPoint placed(const QRect &frame, const QRect &available)
             axis(available.top(), available.height(), frame.height())};
 }
 
+QPoint keptWithin(const QRect &frame, int stripHeight, const QRect &available)
+{
+    const QRect strip(frame.topLeft(), QSize(frame.width(), stripHeight));
+    return available.contains(strip) ? frame.topLeft() : placed(frame, available);
+}
+
 void centre(QWidget *window)
 {
     // A Wayland compositor places windows itself: the program can neither

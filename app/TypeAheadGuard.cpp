@@ -1,7 +1,10 @@
 #include "app/TypeAheadGuard.h"
 
+#include "app/InputFilters.h"
+
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QWidget>
 
@@ -11,15 +14,17 @@ QPointer<TypeAheadGuard> current;
 
 TypeAheadGuard::TypeAheadGuard(QObject *parent) : QObject(parent)
 {
-    qApp->installEventFilter(this);
+    current = this;
 }
+
+TypeAheadGuard::~TypeAheadGuard() = default;
 
 void TypeAheadGuard::hold()
 {
     if (!qApp)
         return;
     if (!current)
-        current = new TypeAheadGuard(qApp);
+        InputFilters::install();
     current->m_until.setRemainingTime(holdMs);
 }
 
@@ -48,6 +53,25 @@ bool TypeAheadGuard::eventFilter(QObject *watched, QEvent *event)
         // (an access key of the next box); the key itself is then dropped here.
         event->accept();
         return true;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        if (m_until.hasExpired())
+            return false;
+        // A double click comes as an extra event right after its press.
+        if (event->type() == QEvent::MouseButtonPress)
+            m_droppedPresses |= static_cast<QMouseEvent *>(event)->button();
+        event->accept();
+        return true;
+    case QEvent::MouseButtonRelease: {
+        // Only the release of a dropped press: another press's release is
+        // still awaited by the control that took it.
+        const Qt::MouseButton button = static_cast<QMouseEvent *>(event)->button();
+        if (!(m_droppedPresses & button))
+            return false;
+        m_droppedPresses &= ~button;
+        event->accept();
+        return true;
+    }
     default:
         return false;
     }

@@ -1,6 +1,9 @@
 #include "controls/TFlatRadioButton.h"
 
+#include <QKeyEvent>
 #include <QPainter>
+
+#include <algorithm>
 
 TFlatRadioButton::TFlatRadioButton(QWidget *parent) : TFlatRadioButton(QString(), parent) {}
 
@@ -88,6 +91,53 @@ void TFlatRadioButton::paintEvent(QPaintEvent *)
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(focus);
     }
+}
+
+void TFlatRadioButton::keyPressEvent(QKeyEvent *event)
+{
+    if (!(event->modifiers() & ~Qt::KeypadModifier)) {
+        switch (event->key()) {
+        case Qt::Key_Right:
+        case Qt::Key_Down:
+            moveChoice(+1);
+            return;
+        case Qt::Key_Left:
+        case Qt::Key_Up:
+            moveChoice(-1);
+            return;
+        default:
+            break;
+        }
+    }
+    QAbstractButton::keyPressEvent(event);
+}
+
+// The flat radio buttons of the same parent that can take the keyboard, in
+// reading order.
+QList<TFlatRadioButton *> TFlatRadioButton::group() const
+{
+    QList<TFlatRadioButton *> buttons;
+    if (!parent())
+        return buttons;
+    const auto siblings = parent()->findChildren<TFlatRadioButton *>(Qt::FindDirectChildrenOnly);
+    for (TFlatRadioButton *button : siblings)
+        if (button == this || (button->isVisibleTo(parentWidget()) && button->isEnabled()))
+            buttons.append(button);
+    std::stable_sort(buttons.begin(), buttons.end(), [](const auto *a, const auto *b) {
+        return std::pair(a->y(), a->x()) < std::pair(b->y(), b->x());
+    });
+    return buttons;
+}
+
+void TFlatRadioButton::moveChoice(int step)
+{
+    const auto buttons = group();
+    const qsizetype here = buttons.indexOf(const_cast<TFlatRadioButton *>(this));
+    if (here < 0 || buttons.size() < 2)
+        return;
+    TFlatRadioButton *next = buttons.at((here + step + buttons.size()) % buttons.size());
+    next->setFocus(Qt::OtherFocusReason);
+    next->click();
 }
 
 void TFlatRadioButton::nextCheckState()

@@ -5,7 +5,9 @@
 
 // A flat radio button: a small round box with a dot when checked, and the
 // caption to its right. Checking one unchecks the other flat radio buttons
-// of the same parent.
+// of the same parent. The arrow keys move the choice among them (the focus
+// and the check together) in reading order, wrapping at both ends; each keeps
+// its own place in the tab order.
 class TFlatRadioButton : public QAbstractButton
 {
     Q_OBJECT
@@ -35,9 +37,12 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     void nextCheckState() override;
 
 private:
+    QList<TFlatRadioButton *> group() const;
+    void moveChoice(int step);
     void uncheckSiblings();
     QRect captionRect() const;
 

@@ -1,6 +1,8 @@
 #include "frame/BorderlessFrame.h"
 
 #include "app/ScreenPlacement.h"
+#include "app/SubtreeFilter.h"
+#include "frame/ScreenKeeper.h"
 #include "frame/WindowDecorations.h"
 
 #include <QApplication>
@@ -38,9 +40,10 @@ BorderlessFrame::BorderlessFrame(QWidget *window, QWidget *titleStrip, QWidget *
     // A window already on screen keeps the place it has.
     m_centred = wasVisible;
 
-    // Watching the whole application rather than the window's controls one by
-    // one also covers controls created later, such as the question panels.
-    qApp->installEventFilter(this);
+    // Controls created later, such as the question panels, included.
+    SubtreeFilter::install(window, this);
+    new ScreenKeeper(
+        window, [strip = QPointer<QWidget>(titleStrip)] { return strip ? strip->height() : 0; });
 }
 
 int BorderlessFrame::frameHeight() const
@@ -89,18 +92,28 @@ bool BorderlessFrame::eventFilter(QObject *watched, QEvent *event)
 {
     switch (event->type()) {
     case QEvent::Show:
-        if (watched == m_window && !event->spontaneous() && !m_centred) {
+        if (watched != m_window || event->spontaneous())
+            return false;
+        if (!m_centred) {
             m_centred = true;
             // Placed by the outer frame, which only a window being shown knows.
             ScreenPlacement::centre(m_window);
         }
+        // Without a window manager nobody else gives it the keyboard.
+        m_window->activateWindow();
         return false;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick: {
         auto *mouse = static_cast<QMouseEvent *>(event);
+        if (!m_window || !widgetIn(watched, m_window))
+            return false;
+        // A click brings the keyboard to the window, with or without a window
+        // manager to do it.
+        if (!m_window->isActiveWindow())
+            m_window->activateWindow();
         // A button pressed while another is held belongs to whoever has the
         // mouse already.
-        if (mouse->buttons() != mouse->button() || !m_window || !widgetIn(watched, m_window))
+        if (mouse->buttons() != mouse->button())
             return false;
         m_holdingPress = false;
         m_following = false;

@@ -9,8 +9,10 @@ class QMouseEvent;
 
 // Gives a top-level window the program's frameless look: a thin fixed border
 // without the system title bar, centred on the screen when first shown
-// (ScreenPlacement), and a drag zone across the top of the window through
-// which the user moves it.
+// (ScreenPlacement) and kept within reach when the screen changes
+// (ScreenKeeper), and a drag zone across the top of the window through which
+// the user moves it. The window takes the keyboard when it is shown and when
+// it is clicked, whether or not a window manager would give it.
 //
 // The drag zone runs from the window's outer top edge down to dragLimit(),
 // across the whole width. A press there moves the window instead of reaching

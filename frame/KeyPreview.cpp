@@ -1,5 +1,7 @@
 #include "frame/KeyPreview.h"
 
+#include "app/SubtreeFilter.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 
@@ -35,7 +37,7 @@ KeyPreview::KeyPreview(QWidget *window, Handler handler)
 {
     Q_ASSERT(window && window->isWindow());
     Q_ASSERT(m_handler);
-    qApp->installEventFilter(this);
+    SubtreeFilter::install(window, this);
 }
 
 QString KeyPreview::charactersOf(const QKeyEvent &event)

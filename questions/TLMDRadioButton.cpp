@@ -162,6 +162,11 @@ void TLMDRadioButton::paintEvent(QPaintEvent *)
 void TLMDRadioButton::focusInEvent(QFocusEvent *event)
 {
     QAbstractButton::focusInEvent(event);
+    // The focus coming back with its window (after a box, a click on the
+    // title) only shows where it was: answering is the user's move.
+    const Qt::FocusReason why = event->reason();
+    if (why == Qt::ActiveWindowFocusReason || why == Qt::PopupFocusReason)
+        return;
     if (!isChecked())
         setChecked(true);
 }

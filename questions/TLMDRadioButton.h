@@ -6,7 +6,8 @@
 #include <QColor>
 
 // One answer option of a question panel. The options of a panel exclude each
-// other, an option is checked as soon as it takes the focus, and once a panel
+// other, an option is checked as soon as the user gives it the focus (not when
+// the focus merely comes back with its window), and once a panel
 // is answered it can be changed but never cleared. Tab reaches an option only
 // while it is checked; the arrow keys walk the panel's options in their tab
 // ranks, wrapping at both ends. `Tag` carries the question's answer key: the

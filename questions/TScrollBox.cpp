@@ -2,6 +2,8 @@
 
 #include "questions/SmoothScrollBar.h"
 
+#include "app/SubtreeFilter.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPointer>
@@ -54,7 +56,7 @@ TScrollBox::TScrollBox(QWidget *parent) : QScrollArea(parent), m_bar(new SmoothS
     setPalette(white);
     viewport()->setAutoFillBackground(true);
     // Focus changes of controls created later (the questions) included.
-    qApp->installEventFilter(this);
+    SubtreeFilter::install(viewport(), this);
 }
 
 bool TScrollBox::eventFilter(QObject *watched, QEvent *event)

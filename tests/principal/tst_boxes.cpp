@@ -2,14 +2,19 @@
 
 #include "UserActions.h"
 #include "app/Fonts.h"
+#include "app/InputFilters.h"
 #include "app/MessageBox.h"
 #include "app/TypeAheadGuard.h"
 #include "controls/TLMDShapeButton.h"
 #include "controls/TLMDSpeedButton.h"
 #include "principal/TLMDHiTimer.h"
+#include "questions/QuestionArea.h"
+#include "questions/QuestionPanel.h"
+#include "questions/TLMDRadioButton.h"
 #include "resulta/TResultados.h"
 
 #include <QPointer>
+#include <QSet>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -22,6 +27,14 @@
 
 namespace {
 
+// The keys held down on the keyboard of these tests, as the program asks it
+// (where it would ask the X server).
+QSet<int> &keysDown()
+{
+    static QSet<int> keys;
+    return keys;
+}
+
 // The program's real boxes; sounds, addresses and the end of the run are
 // only recorded, so that every case starts from a live process.
 class BoxDesktop final : public Desktop
@@ -32,9 +45,11 @@ public:
 
     QList<Answer> answers;
     int terminateRequests = 0;
+    int askedWhileAKeyWasDown = 0;
 
     Answer showMessage(Box box, const QString &title, const QString &text) override
     {
+        askedWhileAKeyWasDown += !keysDown().isEmpty();
         if (terminateRequests > 0)
             return box == Box::Confirmation ? Answer::Closed : Answer::Ok;
         answers.append(MessageBox::run(box, title, text));
@@ -101,17 +116,61 @@ void whenUp(QObject *context, std::function<void(T *)> then, int triesLeft = 100
     });
 }
 
-// A key as the keyboard delivers it: to the window in front at that moment
+// Where the keyboard delivers a key: to the window in front at that moment
 // (a modal one when there is one), to the control that has its focus.
-void type(QKeyCombination key)
+QWidget *keyboardTarget()
 {
     QWidget *window = QApplication::activeModalWidget();
     if (!window)
         window = QApplication::activeWindow();
     if (!window)
-        return;
-    QWidget *target = window->focusWidget() ? window->focusWidget() : window;
-    QTest::keyClick(target, key.key(), key.keyboardModifiers());
+        return nullptr;
+    return window->focusWidget() ? window->focusWidget() : window;
+}
+
+void type(QKeyCombination key)
+{
+    if (QWidget *target = keyboardTarget())
+        QTest::keyClick(target, key.key(), key.keyboardModifiers());
+}
+
+std::optional<bool> isDown(const QKeyEvent &event)
+{
+    return keysDown().contains(event.key());
+}
+
+// One press or release of `key` from the keyboard, flagged as a repeat or not.
+void keyEvent(QKeyCombination key, bool press, bool flagged = false)
+{
+    const char ascii = QTest::keyToAscii(key.key());
+    const QString text = ascii ? QString(QLatin1Char(ascii)) : QString();
+    if (QWidget *target = keyboardTarget())
+        QTest::simulateEvent(target, press, key.key(), key.keyboardModifiers(), text, flagged);
+}
+
+// A key held down: `repeats` release and press pairs while it stays down, as
+// X11 repeats it (flagged when Qt recognised them, or not), then `before`
+// runs and the key comes up. The steps follow each other through the event
+// loop, into whatever window is in front when each comes, so they run on
+// inside a box that one of them opens.
+void holdThenRelease(QObject *context, QKeyCombination key, bool flagged, int repeats,
+                     std::function<void()> before, std::function<void()> after, int step = 0)
+{
+    QTimer::singleShot(5, context, [=] {
+        if (step < 2 * repeats) {
+            // The next step is due even while this one opens a box.
+            holdThenRelease(context, key, flagged, repeats, before, after, step + 1);
+            keyEvent(key, step % 2 == 1, flagged);
+            return;
+        }
+        before();
+        keysDown().remove(key.key());
+        keyEvent(key, false);
+        after();
+        // Boxes the repeats opened and nobody answers would keep their loops,
+        // and this test, waiting.
+        QTimer::singleShot(1000, context, [] { MessageBox::dismissAll(); });
+    });
 }
 
 } // namespace
@@ -136,11 +195,18 @@ private slots:
     void keysAfterAPauseAreTheUsers();
     void aQuestionLeftOpenClosesWithTheTest_data();
     void aQuestionLeftOpenClosesWithTheTest();
+    void aHeldSpacePressesAButtonOnce_data();
+    void aHeldSpacePressesAButtonOnce();
+    void aKeyHeldBeforeABoxNeverAnswersIt_data();
+    void aKeyHeldBeforeABoxNeverAnswersIt();
+    void theSecondClickThroughABoxIsDropped_data();
+    void theSecondClickThroughABoxIsDropped();
 };
 
 void TestBoxes::initTestCase()
 {
     Fonts::install();
+    InputFilters::install(isDown);
     QApplication::setQuitOnLastWindowClosed(false);
 }
 
@@ -345,6 +411,145 @@ void TestBoxes::aQuestionLeftOpenClosesWithTheTest()
     QVERIFY(teste.concluded());
     QCOMPARE(desktop.answers, QList<Desktop::Answer>{Desktop::Answer::Closed});
     QCOMPARE(desktop.terminateRequests, 1);
+}
+
+void TestBoxes::aHeldSpacePressesAButtonOnce_data()
+{
+    QTest::addColumn<bool>("started");
+    QTest::addColumn<bool>("flagged");
+    for (const bool flagged : {false, true}) {
+        const char *how = flagged ? "repeats flagged" : "repeats not flagged";
+        QTest::addRow("Sair, %s", how) << true << flagged;
+        QTest::addRow("Iniciar Teste without an age, %s", how) << false << flagged;
+    }
+}
+
+// Space held on a focused button for a while: the button is pressed once,
+// when the key comes up, and the box it opens waits for its own answer.
+void TestBoxes::aHeldSpacePressesAButtonOnce()
+{
+    QFETCH(bool, started);
+    QFETCH(bool, flagged);
+    BoxDesktop desktop;
+    TTeste teste;
+    QVERIFY(UserActions::showWindow(teste));
+    if (started)
+        start(teste);
+    const char *name = started ? "LMDShapeButton1" : "LMDShapeButton2";
+    teste.findChild<TLMDShapeButton *>(QLatin1String(name))->setFocus(Qt::TabFocusReason);
+
+    bool boxBeforeTheRelease = true;
+    bool released = false;
+    keysDown().insert(Qt::Key_Space);
+    keyEvent(Qt::Key_Space, true);
+    holdThenRelease(
+        &teste, Qt::Key_Space, flagged, 12,
+        [&] {
+            boxBeforeTheRelease = QApplication::activeModalWidget() != nullptr;
+            whenUp<MessageBox>(&teste, [](MessageBox *) { type(Qt::Key_Escape); });
+        },
+        [&] { released = true; });
+    QTRY_VERIFY_WITH_TIMEOUT(released, 10000);
+
+    QVERIFY(!boxBeforeTheRelease);
+    QCOMPARE(desktop.askedWhileAKeyWasDown, 0);
+    const auto answer = started ? Desktop::Answer::No : Desktop::Answer::Ok;
+    QCOMPARE(desktop.answers, QList<Desktop::Answer>{answer});
+    QCOMPARE(desktop.terminateRequests, 0);
+    if (started)
+        QVERIFY(running(teste));
+    else
+        QVERIFY(teste.findChild<QWidget *>(QStringLiteral("PainelOculto"))->isVisible());
+}
+
+void TestBoxes::aKeyHeldBeforeABoxNeverAnswersIt_data()
+{
+    QTest::addColumn<QKeyCombination>("key");
+    QTest::addColumn<bool>("flagged");
+    const QList<std::pair<const char *, QKeyCombination>> keys = {
+        {"S", Qt::Key_S},           {"Alt+S", Qt::ALT | Qt::Key_S}, {"Enter", Qt::Key_Return},
+        {"Esc", Qt::Key_Escape},    {"Space", Qt::Key_Space},
+    };
+    for (const auto &[name, key] : keys) {
+        QTest::addRow("%s, repeats not flagged", name) << key << false;
+        QTest::addRow("%s, repeats flagged", name) << key << true;
+    }
+}
+
+// A key goes down in the test window, "Sair" is clicked with the mouse while
+// it is held: neither its repeats nor its release answer the box.
+void TestBoxes::aKeyHeldBeforeABoxNeverAnswersIt()
+{
+    QFETCH(QKeyCombination, key);
+    QFETCH(bool, flagged);
+    BoxDesktop desktop;
+    TTeste teste;
+    QVERIFY(UserActions::showWindow(teste));
+    start(teste);
+
+    keysDown().insert(key.key());
+    keyEvent(key, true);
+    bool boxOpenAtTheRelease = false;
+    bool released = false;
+    whenUp<MessageBox>(&teste, [&](MessageBox *) {
+        holdThenRelease(
+            &teste, key, flagged, 12,
+            [&] {
+                boxOpenAtTheRelease =
+                    qobject_cast<MessageBox *>(QApplication::activeModalWidget());
+            },
+            [&] {
+                released = true;
+                whenUp<MessageBox>(&teste, [](MessageBox *) { type(Qt::Key_N); });
+            });
+    });
+    ask(teste, Ask::ExitBySair); // returns once the box is answered
+
+    QVERIFY(released);
+    QVERIFY(boxOpenAtTheRelease);
+    QCOMPARE(desktop.answers, QList<Desktop::Answer>{Desktop::Answer::No});
+    QCOMPARE(desktop.terminateRequests, 0);
+    QVERIFY(running(teste));
+}
+
+void TestBoxes::theSecondClickThroughABoxIsDropped_data()
+{
+    QTest::addColumn<bool>("doubleClick");
+    QTest::newRow("a second click") << false;
+    QTest::newRow("a double click") << true;
+}
+
+// The first click of a double click on "Não" closes the box; the rest lands
+// on the option that lay under the button.
+void TestBoxes::theSecondClickThroughABoxIsDropped()
+{
+    QFETCH(bool, doubleClick);
+    BoxDesktop desktop;
+    TTeste teste;
+    QVERIFY(UserActions::showWindow(teste));
+    start(teste);
+    TLMDRadioButton *beneath = teste.questionArea()->panels().at(20)->options().at(4);
+    const QPoint middle = beneath->rect().center();
+
+    whenUp<MessageBox>(&teste, [&](MessageBox *box) {
+        for (QAbstractButton *button : box->buttons())
+            if (box->buttonRole(button) == QMessageBox::NoRole)
+                QTest::mouseClick(button, Qt::LeftButton);
+        // A second press comes with a double click event before its release.
+        QTest::mousePress(beneath, Qt::LeftButton, {}, middle);
+        if (doubleClick)
+            QTest::mouseDClick(beneath, Qt::LeftButton, {}, middle);
+        QTest::mouseRelease(beneath, Qt::LeftButton, {}, middle);
+    });
+    ask(teste, Ask::ExitBySair);
+
+    QCOMPARE(desktop.answers, QList<Desktop::Answer>{Desktop::Answer::No});
+    QVERIFY(!beneath->isChecked());
+    QVERIFY(running(teste));
+    // A moment later a click is the user's again.
+    QTRY_VERIFY(!TypeAheadGuard::holding());
+    QTest::mouseClick(beneath, Qt::LeftButton, {}, middle);
+    QVERIFY(beneath->isChecked());
 }
 
 QTEST_MAIN(TestBoxes)

@@ -4,6 +4,7 @@
 #include "ResultsProbe.h"
 #include "UserActions.h"
 #include "app/Fonts.h"
+#include "app/TypeAheadGuard.h"
 #include "controls/TFlatEdit.h"
 #include "controls/TLMDLabel.h"
 #include "controls/TLMDShapeButton.h"
@@ -42,6 +43,7 @@ class TestCountdown : public QObject
 
 private slots:
     void initTestCase();
+    void init();
 
     void captionOfTheRemainingTime_data();
     void captionOfTheRemainingTime();
@@ -65,6 +67,13 @@ void TestCountdown::initTestCase()
 {
     Fonts::install();
     QApplication::setQuitOnLastWindowClosed(false);
+}
+
+void TestCountdown::init()
+{
+    // Clicks right behind a real box's answer are dropped; each case starts
+    // after that moment.
+    QTRY_VERIFY(!TypeAheadGuard::holding());
 }
 
 void TestCountdown::captionOfTheRemainingTime_data()

@@ -4,6 +4,7 @@
 #include "ResultsProbe.h"
 #include "UserActions.h"
 #include "app/Fonts.h"
+#include "app/TypeAheadGuard.h"
 #include "controls/TFlatEdit.h"
 #include "controls/TFlatHint.h"
 #include "controls/TFlatRadioButton.h"
@@ -100,6 +101,7 @@ class TestFlow : public QObject
 
 private slots:
     void initTestCase();
+    void init();
 
     // The window as it first comes up.
     void opensOnTheWelcomePanel();
@@ -135,6 +137,13 @@ void TestFlow::initTestCase()
     Fonts::install();
     // As in the program: only the flow decides when the run ends.
     QApplication::setQuitOnLastWindowClosed(false);
+}
+
+void TestFlow::init()
+{
+    // Clicks right behind a real box's answer are dropped; each case starts
+    // after that moment.
+    QTRY_VERIFY(!TypeAheadGuard::holding());
 }
 
 void TestFlow::opensOnTheWelcomePanel()

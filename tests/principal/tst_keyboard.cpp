@@ -98,6 +98,8 @@ private slots:
     void enterPressesNoButtonAndCodesStillWork();
     void finishingAndTheResultsByKeyboard();
     void chronometerHiddenAndShownByKeyboard();
+    void arrowsMoveTheAgeChoice();
+    void aClickGivesTheKeyboardBackAndAnswersNothing();
 };
 
 void TestKeyboard::initTestCase()
@@ -314,6 +316,70 @@ void TestKeyboard::chronometerHiddenAndShownByKeyboard()
     press(Qt::Key_Return);
     QVERIFY(crono->isVisible());
     QVERIFY(desktop.messages.isEmpty());
+}
+
+// Among the ages the arrows move the choice, focus and check together, and
+// wrap at both ends; Tab still stops at every age.
+void TestKeyboard::arrowsMoveTheAgeChoice()
+{
+    Session session;
+    QVERIFY(session.show());
+    auto &[desktop, teste] = session;
+    walk(1);
+    press(Qt::Key_Space);
+    QCOMPARE(teste.chosenAge(), 9);
+
+    const QList<std::pair<Qt::Key, int>> moves = {
+        {Qt::Key_Right, 10}, {Qt::Key_Right, 11}, {Qt::Key_Down, 12}, {Qt::Key_Right, 13},
+        {Qt::Key_Up, 12},    {Qt::Key_Left, 11},  {Qt::Key_Left, 10}, {Qt::Key_Left, 9},
+        {Qt::Key_Left, 16},  {Qt::Key_Down, 9},   {Qt::Key_Right, 10},
+    };
+    for (const auto &[key, age] : moves) {
+        press(key);
+        QCOMPARE(focusName(), QStringLiteral("id%1").arg(age));
+        QCOMPARE(teste.chosenAge(), age);
+    }
+    QCOMPARE(walk(2), QStringList({"id11", "id12"}));
+    QCOMPARE(walk(2, true), QStringList({"id11", "id10"}));
+    QCOMPARE(teste.chosenAge(), 10);
+    QVERIFY(desktop.messages.isEmpty());
+}
+
+// The window lost the keyboard to another program while the focus moved on
+// to an unanswered option; a click on its title gives it the keyboard back,
+// which shows the focus where it was and answers nothing.
+void TestKeyboard::aClickGivesTheKeyboardBackAndAnswersNothing()
+{
+    Session session;
+    QVERIFY(session.start());
+    auto &[desktop, teste] = session;
+    teste.questionArea()->focusFirstQuestion();
+    QuestionPanel *first = teste.questionArea()->panels().first();
+
+    QWidget elsewhere;
+    elsewhere.show();
+    QTRY_VERIFY(elsewhere.isActiveWindow());
+    QVERIFY(!teste.isActiveWindow());
+    QTest::keyClick(teste.focusWidget(), Qt::Key_Right);
+    TLMDRadioButton *option = first->options().first();
+    QCOMPARE(teste.focusWidget(), option);
+    QVERIFY(!option->isChecked());
+
+    UserActions::click(control<QWidget>(teste, "titulo"), QPoint(200, 5));
+    QTRY_VERIFY(teste.isActiveWindow());
+    QVERIFY(option->hasFocus());
+    QVERIFY(!option->isChecked());
+    // And once more through the window system alone.
+    elsewhere.activateWindow();
+    QTRY_VERIFY(!teste.isActiveWindow());
+    teste.activateWindow();
+    QTRY_VERIFY(option->hasFocus());
+    QVERIFY(!option->isChecked());
+
+    // The user's own move still answers.
+    press(Qt::Key_Right);
+    QCOMPARE(focused(), first->options().at(1));
+    QVERIFY(first->options().at(1)->isChecked());
 }
 
 QTEST_MAIN(TestKeyboard)

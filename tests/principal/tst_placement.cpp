@@ -23,6 +23,9 @@ private slots:
     void theTestWindowTooLargeKeepsItsTitleOnScreen();
     void theResultsTooLargeKeepTheirTitleOnScreen();
     void aBoxThatFitsIsCentred();
+    void keptWithin_data();
+    void keptWithin();
+    void bothWindowsFollowTheRoomOfTheirScreen();
 };
 
 void TestPlacement::placement_data()
@@ -96,6 +99,66 @@ void TestPlacement::aBoxThatFitsIsCentred()
     QVERIFY(shownAt.isValid());
     QVERIFY(shownAt.width() <= available.width() && shownAt.height() <= available.height());
     QVERIFY((shownAt.center() - available.center()).manhattanLength() <= 1);
+}
+
+void TestPlacement::keptWithin_data()
+{
+    QTest::addColumn<QRect>("frame");
+    QTest::addColumn<QRect>("available");
+    QTest::addColumn<QPoint>("place");
+    const QSize size(624, 476);
+    const int strip = 40;
+    const QRect small(0, 0, 800, 600);
+    QTest::newRow("strip within, stays") << QRect(QPoint(100, 50), size) << small
+                                         << QPoint(100, 50);
+    QTest::newRow("strip within, the rest below the edge, stays")
+        << QRect(QPoint(100, 600 - strip), size) << small << QPoint(100, 600 - strip);
+    QTest::newRow("strip past the right edge") << QRect(QPoint(979, 900), size) << small
+                                               << QPoint(88, 62);
+    QTest::newRow("strip a pixel past the right edge")
+        << QRect(QPoint(177, 50), size) << small << QPoint(88, 62);
+    QTest::newRow("strip above the area") << QRect(QPoint(100, 10), size)
+                                          << QRect(0, 30, 800, 570) << QPoint(88, 77);
+    QTest::newRow("wholly left of the area")
+        << QRect(QPoint(-700, 50), size) << small << QPoint(88, 62);
+    QTest::newRow("on a second screen that went away")
+        << QRect(QPoint(1400, 100), size) << QRect(0, 0, 1280, 1024) << QPoint(328, 274);
+    QTest::newRow("wider than the area: at its left edge")
+        << QRect(QPoint(300, 50), size) << QRect(0, 0, 600, 600) << QPoint(0, 62);
+}
+
+void TestPlacement::keptWithin()
+{
+    QFETCH(QRect, frame);
+    QFETCH(QRect, available);
+    QFETCH(QPoint, place);
+    QCOMPARE(ScreenPlacement::keptWithin(frame, 40, available), place);
+}
+
+// The room of the screen changes under both windows (a new resolution, a
+// panel added): a window whose title strip is still within it stays, one
+// whose strip is not comes back as it came up.
+void TestPlacement::bothWindowsFollowTheRoomOfTheirScreen()
+{
+    FakeDesktop desktop;
+    TTeste teste;
+    TResultados results(&teste);
+    for (QWidget *window : {static_cast<QWidget *>(&teste), static_cast<QWidget *>(&results)}) {
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+    }
+    for (QWidget *window : {static_cast<QWidget *>(&teste), static_cast<QWidget *>(&results)}) {
+        QScreen *screen = window->screen();
+        const QRect before = window->frameGeometry();
+        emit screen->availableGeometryChanged(before.adjusted(-50, -50, 50, 50));
+        QCOMPARE(window->frameGeometry(), before);
+
+        const QRect smaller(before.left() + 40, before.top() + 30, 300, 200);
+        emit screen->availableGeometryChanged(smaller);
+        QTRY_COMPARE(window->frameGeometry().topLeft(), ScreenPlacement::placed(before, smaller));
+        QWidget *title = window->findChild<QWidget *>(QStringLiteral("titulo"));
+        QVERIFY(smaller.contains(title->mapToGlobal(QPoint(4, 4))));
+    }
 }
 
 int main(int argc, char *argv[])

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QEvent>
+#include <QHash>
+#include <QObject>
+
+#include <functional>
+#include <optional>
+
+class QKeyEvent;
+class QWidget;
+
+// Tells a key held down from a key pressed again, whatever the platform
+// reports, and keeps held keys away from windows that came up after them.
+//
+// X11 repeats a held key as release and press pairs sharing one timestamp,
+// and Qt flags them as repeats only when it finds the press already queued
+// right behind the release. When it does not (the press not read yet, a new
+// window's events in between), a button would be pressed once per repeat.
+// Here a release counts only while the keyboard says the key is up (the X
+// server is asked); the release of a key still down, and a press with the
+// time of that release, reach the controls flagged as repeats. Where the
+// keyboard cannot be asked (Wayland makes its own repeats, flagged) the
+// platform's flag and the keys seen going down decide.
+//
+// Only keys from the keyboard are judged; those the program sends itself
+// (these repeats among them) pass as they are.
+//
+// A window answers only keys pressed after it came up: the repeats and the
+// release of a key that went down before it, or before the program saw it,
+// never reach it. So a key held on a button never answers the box the button
+// opens.
+class HeldKeys : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Whether the key of an event is down at this moment; empty when the
+    // platform cannot tell.
+    using KeyboardQuery = std::function<std::optional<bool>(const QKeyEvent &)>;
+
+    explicit HeldKeys(QObject *parent = nullptr, KeyboardQuery keyboard = platformKeyboard());
+
+    // The X server's keymap on X11; none elsewhere.
+    static KeyboardQuery platformKeyboard();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    enum class Verdict { Pass, AsRepeat, Drop };
+    struct Key
+    {
+        quint64 since = 0; // when it went down here; 0 when that was never seen
+        bool hasFakeRelease = false;
+        quint64 fakeReleaseAt = 0; // time of its last release while still down
+    };
+
+    static quint32 idOf(const QKeyEvent &event);
+    bool isRepeat(const QKeyEvent &press) const;
+    bool heldBefore(const Key &key, const QWidget *window) const;
+    Verdict pressVerdict(const QKeyEvent &press, const QWidget *window) const;
+    Verdict takePress(const QKeyEvent &press, const QWidget *window, QObject *receiver);
+    Verdict takeRelease(const QKeyEvent &release, const QWidget *window);
+    static void send(QObject *receiver, const QKeyEvent &original, QEvent::Type type, bool repeat);
+
+    KeyboardQuery m_keyboard;
+    QHash<quint32, Key> m_down;
+    QHash<const QWidget *, quint64> m_shownAt;
+    // Advances with every key going down and every window coming up.
+    quint64 m_clock = 0;
+};
