@@ -7,8 +7,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include <utility>
-
 TLabel::TLabel(QWidget *parent) : TLabel(QString(), parent) {}
 
 TLabel::TLabel(const QString &text, QWidget *parent) : QLabel(parent)
@@ -98,28 +96,24 @@ void TLabel::paintEvent(QPaintEvent *event)
 // Space clicks on release, as on a button; any other key is the label's.
 void TLabel::keyPressEvent(QKeyEvent *event)
 {
-    if (event->key() == Qt::Key_Space && event->modifiers() == Qt::NoModifier) {
-        if (!event->isAutoRepeat())
-            m_spaceDown = true;
-        return;
-    }
-    QLabel::keyPressEvent(event);
+    if (!m_space.press(event))
+        QLabel::keyPressEvent(event);
 }
 
 void TLabel::keyReleaseEvent(QKeyEvent *event)
 {
-    if (event->key() == Qt::Key_Space && !event->isAutoRepeat()) {
-        if (std::exchange(m_spaceDown, false))
-            emit clicked();
+    bool completed = false;
+    if (!m_space.release(event, &completed)) {
+        QLabel::keyReleaseEvent(event);
         return;
     }
-    QLabel::keyReleaseEvent(event);
+    if (completed)
+        emit clicked();
 }
 
 void TLabel::focusOutEvent(QFocusEvent *event)
 {
-    // A press that loses the focus is dropped, like a mouse press dragged off.
-    m_spaceDown = false;
+    m_space.cancel();
     QLabel::focusOutEvent(event);
 }
 

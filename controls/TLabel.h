@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controls/ClickTracker.h"
+#include "controls/SpaceTracker.h"
 
 #include <QColor>
 #include <QLabel>
@@ -58,5 +59,5 @@ private:
 
     bool m_autoSize = false;
     ClickTracker m_click;
-    bool m_spaceDown = false;
+    SpaceTracker m_space;
 };

@@ -6,8 +6,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include <utility>
-
 TPanel::TPanel(QWidget *parent) : QWidget(parent)
 {
     // Every pixel is painted: what lies beneath (the question area under the
@@ -51,22 +49,19 @@ void TPanel::paintEvent(QPaintEvent *)
 // Space clicks on release, as on a button; any other key goes to the parent.
 void TPanel::keyPressEvent(QKeyEvent *event)
 {
-    if (event->key() == Qt::Key_Space && event->modifiers() == Qt::NoModifier) {
-        if (!event->isAutoRepeat())
-            m_spaceDown = true;
-        return;
-    }
-    QWidget::keyPressEvent(event);
+    if (!m_space.press(event))
+        QWidget::keyPressEvent(event);
 }
 
 void TPanel::keyReleaseEvent(QKeyEvent *event)
 {
-    if (event->key() == Qt::Key_Space && !event->isAutoRepeat()) {
-        if (std::exchange(m_spaceDown, false))
-            emit clicked();
+    bool completed = false;
+    if (!m_space.release(event, &completed)) {
+        QWidget::keyReleaseEvent(event);
         return;
     }
-    QWidget::keyReleaseEvent(event);
+    if (completed)
+        emit clicked();
 }
 
 void TPanel::focusInEvent(QFocusEvent *event)
@@ -77,8 +72,7 @@ void TPanel::focusInEvent(QFocusEvent *event)
 
 void TPanel::focusOutEvent(QFocusEvent *event)
 {
-    // A press that loses the focus is dropped, like a mouse press dragged off.
-    m_spaceDown = false;
+    m_space.cancel();
     update();
     QWidget::focusOutEvent(event);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controls/ClickTracker.h"
+#include "controls/SpaceTracker.h"
 
 #include <QColor>
 #include <QWidget>
@@ -45,5 +46,5 @@ private:
     QColor m_color;
     Bevel m_bevel = NoBevel;
     ClickTracker m_click;
-    bool m_spaceDown = false;
+    SpaceTracker m_space;
 };
