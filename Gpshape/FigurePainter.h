@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Gpshape/ShapeTypes.h"
+#include "controls/ColorRef.h"
 
 #include <QImage>
 
@@ -12,32 +13,37 @@ namespace FigurePainter {
 
 using namespace ShapeTypes;
 
-// The control's size and settings, as the control holds them: colours as
+// A figure control's settings, with the control's defaults: colours as
 // stored, 0x00BBGGRR or a system-colour code (controls/ColorRef.h), resolved
-// only here, when drawing.
-struct Figure
+// only here, when drawing. Fields in the control's declaration order.
+struct Settings
 {
-    int width = 0;
-    int height = 0;
-    quint32 backColor = 0;
+    quint32 backColor = ColorRef::clWhite;
     TFillDirection fillDirection = gdUp;
     quint32 foreColor = 0;
     quint32 gradientToColor = 0;
     QImage image;
-    int inVectorPercent = 0;
+    int inVectorPercent = 50;
     quint32 outlineColor = 0;
     TPenStyle outlineStyle = psSolid;
     int outlineWidth = 1;
     TBrushStyle pattern = bsClear;
-    int roundPerc = 0;
+    int roundPerc = 25;
     quint32 shadowColor = 0;
-    int shadowDepth = 0;
+    int shadowDepth = 5;
     TShadowOrient shadowOrient = soNone;
-    TShadowFill shadowFill = sfSolid;
     TGPShapeType shape = gstRectangle;
-    int startingAngle = 0;
+    int startingAngle = 90;
     TSurfaceType surfaceType = stBrushOpaque;
-    int vectors = 0;
+    int vectors = 10;
+    TShadowFill shadowFill = sfSolid;
+};
+
+// What is drawn: the settings on a control of this size.
+struct Figure : Settings
+{
+    int width = 0;
+    int height = 0;
 };
 
 // Three passes over the control's rectangle, on a painter whose origin is

@@ -60,7 +60,7 @@ void TManyShape::setAlign(TAlign value)
 
 QColor TManyShape::backColor() const
 {
-    return ColorRef::toColor(m_backColor);
+    return ColorRef::toColor(m_figure.backColor);
 }
 
 void TManyShape::setBackColor(const QColor &color)
@@ -70,20 +70,20 @@ void TManyShape::setBackColor(const QColor &color)
 
 void TManyShape::setBackColorRef(quint32 value)
 {
-    setColorRef(m_backColor, value);
+    setColorRef(m_figure.backColor, value);
 }
 
 void TManyShape::setFillDirection(TFillDirection value)
 {
-    if (value == m_fillDirection || !isEnumValue<TFillDirection>(value))
+    if (value == m_figure.fillDirection || !isEnumValue<TFillDirection>(value))
         return;
-    m_fillDirection = value;
+    m_figure.fillDirection = value;
     repaint();
 }
 
 QColor TManyShape::foreColor() const
 {
-    return ColorRef::toColor(m_foreColor);
+    return ColorRef::toColor(m_figure.foreColor);
 }
 
 void TManyShape::setForeColor(const QColor &color)
@@ -93,12 +93,12 @@ void TManyShape::setForeColor(const QColor &color)
 
 void TManyShape::setForeColorRef(quint32 value)
 {
-    setColorRef(m_foreColor, value);
+    setColorRef(m_figure.foreColor, value);
 }
 
 QColor TManyShape::gradientToColor() const
 {
-    return ColorRef::toColor(m_gradientToColor);
+    return ColorRef::toColor(m_figure.gradientToColor);
 }
 
 void TManyShape::setGradientToColor(const QColor &color)
@@ -108,7 +108,7 @@ void TManyShape::setGradientToColor(const QColor &color)
 
 void TManyShape::setGradientToColorRef(quint32 value)
 {
-    setColorRef(m_gradientToColor, value);
+    setColorRef(m_figure.gradientToColor, value);
 }
 
 void TManyShape::setImage(const QImage &picture)
@@ -117,8 +117,8 @@ void TManyShape::setImage(const QImage &picture)
         clearImage();
         return;
     }
-    m_image = picture.copy();
-    m_image.setDevicePixelRatio(1.0);
+    m_figure.image = picture.copy();
+    m_figure.image.setDevicePixelRatio(1.0);
     update();
 }
 
@@ -129,23 +129,23 @@ void TManyShape::setImage(const QPixmap &picture)
 
 void TManyShape::clearImage()
 {
-    if (m_image.isNull())
+    if (m_figure.image.isNull())
         return;
-    m_image = QImage();
+    m_figure.image = QImage();
     update();
 }
 
 void TManyShape::setInVectorPercent(int value)
 {
-    if (value == m_inVectorPercent || value < 0 || value > 100)
+    if (value == m_figure.inVectorPercent || value < 0 || value > 100)
         return;
-    m_inVectorPercent = value;
+    m_figure.inVectorPercent = value;
     update();
 }
 
 QColor TManyShape::outlineColor() const
 {
-    return ColorRef::toColor(m_outlineColor);
+    return ColorRef::toColor(m_figure.outlineColor);
 }
 
 void TManyShape::setOutlineColor(const QColor &color)
@@ -155,30 +155,30 @@ void TManyShape::setOutlineColor(const QColor &color)
 
 void TManyShape::setOutlineColorRef(quint32 value)
 {
-    setColorRef(m_outlineColor, value);
+    setColorRef(m_figure.outlineColor, value);
 }
 
 void TManyShape::setOutlineStyle(TPenStyle value)
 {
-    if (value == m_outlineStyle || !isEnumValue<TPenStyle>(value))
+    if (value == m_figure.outlineStyle || !isEnumValue<TPenStyle>(value))
         return;
-    m_outlineStyle = value;
+    m_figure.outlineStyle = value;
     repaint();
 }
 
 void TManyShape::setOutlineWidth(int value)
 {
-    if (value == m_outlineWidth)
+    if (value == m_figure.outlineWidth)
         return;
-    m_outlineWidth = value;
+    m_figure.outlineWidth = value;
     repaint();
 }
 
 void TManyShape::setPattern(TBrushStyle value)
 {
-    if (value == m_pattern || !isEnumValue<TBrushStyle>(value))
+    if (value == m_figure.pattern || !isEnumValue<TBrushStyle>(value))
         return;
-    m_pattern = value;
+    m_figure.pattern = value;
     repaint();
 }
 
@@ -189,15 +189,15 @@ void TManyShape::setPopupMenu(QMenu *menu)
 
 void TManyShape::setRoundPerc(int value)
 {
-    if (value == m_roundPerc)
+    if (value == m_figure.roundPerc)
         return;
-    m_roundPerc = value;
+    m_figure.roundPerc = value;
     update();
 }
 
 QColor TManyShape::shadowColor() const
 {
-    return ColorRef::toColor(m_shadowColor);
+    return ColorRef::toColor(m_figure.shadowColor);
 }
 
 void TManyShape::setShadowColor(const QColor &color)
@@ -207,46 +207,46 @@ void TManyShape::setShadowColor(const QColor &color)
 
 void TManyShape::setShadowColorRef(quint32 value)
 {
-    setColorRef(m_shadowColor, value);
+    setColorRef(m_figure.shadowColor, value);
 }
 
 void TManyShape::setShadowDepth(int value)
 {
-    if (value == m_shadowDepth || value > width() / 2 || value > height() / 2)
+    if (value == m_figure.shadowDepth || value > width() / 2 || value > height() / 2)
         return;
-    m_shadowDepth = value;
+    m_figure.shadowDepth = value;
     update();
 }
 
 void TManyShape::setShadowOrient(TShadowOrient value)
 {
-    if (value == m_shadowOrient || value < soNone || value > soLowerLeft)
+    if (value == m_figure.shadowOrient || value < soNone || value > soLowerLeft)
         return;
-    m_shadowOrient = value;
+    m_figure.shadowOrient = value;
     update();
 }
 
 void TManyShape::setShadowFill(TShadowFill value)
 {
-    if (value == m_shadowFill || !isEnumValue<TShadowFill>(value))
+    if (value == m_figure.shadowFill || !isEnumValue<TShadowFill>(value))
         return;
-    m_shadowFill = value;
+    m_figure.shadowFill = value;
     repaint();
 }
 
 void TManyShape::setShape(TGPShapeType value)
 {
-    if (value == m_shape || !isEnumValue<TGPShapeType>(value))
+    if (value == m_figure.shape || !isEnumValue<TGPShapeType>(value))
         return;
-    m_shape = value;
+    m_figure.shape = value;
     if (ShapeGeometry::isSquareKind(value) && m_align != alNone)
         setAlign(alNone);
     if (value == gstStar) {
-        if (m_inVectorPercent == 0)
+        if (m_figure.inVectorPercent == 0)
             setInVectorPercent(50);
-        if (m_vectors < 10)
+        if (m_figure.vectors < 10)
             setVectors(10);
-        if (m_startingAngle != 90)
+        if (m_figure.startingAngle != 90)
             setStartingAngle(90);
     }
     update();
@@ -254,25 +254,25 @@ void TManyShape::setShape(TGPShapeType value)
 
 void TManyShape::setStartingAngle(int value)
 {
-    if (value == m_startingAngle || value < 0 || value > 359)
+    if (value == m_figure.startingAngle || value < 0 || value > 359)
         return;
-    m_startingAngle = value;
+    m_figure.startingAngle = value;
     update();
 }
 
 void TManyShape::setSurfaceType(TSurfaceType value)
 {
-    if (value == m_surfaceType || !isEnumValue<TSurfaceType>(value))
+    if (value == m_figure.surfaceType || !isEnumValue<TSurfaceType>(value))
         return;
-    m_surfaceType = value;
+    m_figure.surfaceType = value;
     repaint();
 }
 
 void TManyShape::setVectors(int value)
 {
-    if (value == m_vectors || value < 3 || value > ShapeTypes::MaxVectors)
+    if (value == m_figure.vectors || value < 3 || value > ShapeTypes::MaxVectors)
         return;
-    m_vectors = value;
+    m_figure.vectors = value;
     update();
 }
 
@@ -375,33 +375,11 @@ void TManyShape::paintTo(QPainter &painter)
     // A square kind settles its own shape before it is drawn: aligned, it
     // becomes its rectangle kind for good (no setter, no repaint); unaligned
     // and wider than high, it narrows to a square with its left edge kept.
-    if (ShapeGeometry::isSquareKind(m_shape)) {
+    if (ShapeGeometry::isSquareKind(m_figure.shape)) {
         if (m_align != alNone)
-            m_shape = TGPShapeType(m_shape - 1);
+            m_figure.shape = TGPShapeType(m_figure.shape - 1);
         else if (height() < width())
             resize(height(), height());
     }
-    FigurePainter::Figure figure;
-    figure.width = width();
-    figure.height = height();
-    figure.backColor = m_backColor;
-    figure.fillDirection = m_fillDirection;
-    figure.foreColor = m_foreColor;
-    figure.gradientToColor = m_gradientToColor;
-    figure.image = m_image;
-    figure.inVectorPercent = m_inVectorPercent;
-    figure.outlineColor = m_outlineColor;
-    figure.outlineStyle = m_outlineStyle;
-    figure.outlineWidth = m_outlineWidth;
-    figure.pattern = m_pattern;
-    figure.roundPerc = m_roundPerc;
-    figure.shadowColor = m_shadowColor;
-    figure.shadowDepth = m_shadowDepth;
-    figure.shadowOrient = m_shadowOrient;
-    figure.shadowFill = m_shadowFill;
-    figure.shape = m_shape;
-    figure.startingAngle = m_startingAngle;
-    figure.surfaceType = m_surfaceType;
-    figure.vectors = m_vectors;
-    FigurePainter::paint(figure, painter);
+    FigurePainter::paint({m_figure, width(), height()}, painter);
 }

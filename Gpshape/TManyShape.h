@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Gpshape/FigurePainter.h"
 #include "Gpshape/ShapeTypes.h"
 #include "controls/ColorRef.h"
 #include "controls/Accessibility.h"
@@ -117,56 +118,56 @@ public:
     // BackColor (repaint at once)
     QColor backColor() const;
     void setBackColor(const QColor &color);
-    quint32 backColorRef() const { return m_backColor; }
+    quint32 backColorRef() const { return m_figure.backColor; }
     void setBackColorRef(quint32 value);
 
     // FillDirection (repaint at once)
-    TFillDirection fillDirection() const { return m_fillDirection; }
+    TFillDirection fillDirection() const { return m_figure.fillDirection; }
     void setFillDirection(TFillDirection value);
 
     // ForeColor (repaint at once)
     QColor foreColor() const;
     void setForeColor(const QColor &color);
-    quint32 foreColorRef() const { return m_foreColor; }
+    quint32 foreColorRef() const { return m_figure.foreColor; }
     void setForeColorRef(quint32 value);
 
     // GradientToColor (repaint at once)
     QColor gradientToColor() const;
     void setGradientToColor(const QColor &color);
-    quint32 gradientToColorRef() const { return m_gradientToColor; }
+    quint32 gradientToColorRef() const { return m_figure.gradientToColor; }
     void setGradientToColorRef(quint32 value);
 
     // Image (repaint request on every change)
-    const QImage &image() const { return m_image; }
+    const QImage &image() const { return m_figure.image; }
     void setImage(const QImage &picture);  // copies; a null image empties
     void setImage(const QPixmap &picture); // what uic writes for a <pixmap>
     void clearImage();                     // height 0, then width 0
     template <typename Edit> void editImage(Edit &&edit)
     {
-        edit(m_image);
+        edit(m_figure.image);
         update();
     }
 
     // InVectorPercent 0..100 (repaint request)
-    int inVectorPercent() const { return m_inVectorPercent; }
+    int inVectorPercent() const { return m_figure.inVectorPercent; }
     void setInVectorPercent(int value);
 
     // OutlineColor (repaint at once)
     QColor outlineColor() const;
     void setOutlineColor(const QColor &color);
-    quint32 outlineColorRef() const { return m_outlineColor; }
+    quint32 outlineColorRef() const { return m_figure.outlineColor; }
     void setOutlineColorRef(quint32 value);
 
     // OutlineStyle (repaint at once)
-    TPenStyle outlineStyle() const { return m_outlineStyle; }
+    TPenStyle outlineStyle() const { return m_figure.outlineStyle; }
     void setOutlineStyle(TPenStyle value);
 
     // OutlineWidth, not checked (repaint at once)
-    int outlineWidth() const { return m_outlineWidth; }
+    int outlineWidth() const { return m_figure.outlineWidth; }
     void setOutlineWidth(int value);
 
     // Pattern (repaint at once)
-    TBrushStyle pattern() const { return m_pattern; }
+    TBrushStyle pattern() const { return m_figure.pattern; }
     void setPattern(TBrushStyle value);
 
     // PopupMenu: shown on a context-menu request; not owned.
@@ -174,44 +175,44 @@ public:
     void setPopupMenu(QMenu *menu);
 
     // RoundPerc, not checked (repaint request)
-    int roundPerc() const { return m_roundPerc; }
+    int roundPerc() const { return m_figure.roundPerc; }
     void setRoundPerc(int value);
 
     // ShadowColor (repaint at once)
     QColor shadowColor() const;
     void setShadowColor(const QColor &color);
-    quint32 shadowColorRef() const { return m_shadowColor; }
+    quint32 shadowColorRef() const { return m_figure.shadowColor; }
     void setShadowColorRef(quint32 value);
 
     // ShadowDepth: at most width() / 2 and height() / 2 at the time of the
     // call, no lower bound (repaint request)
-    int shadowDepth() const { return m_shadowDepth; }
+    int shadowDepth() const { return m_figure.shadowDepth; }
     void setShadowDepth(int value);
 
     // ShadowOrient (repaint request)
-    TShadowOrient shadowOrient() const { return m_shadowOrient; }
+    TShadowOrient shadowOrient() const { return m_figure.shadowOrient; }
     void setShadowOrient(TShadowOrient value);
 
     // ShadowFill (repaint at once)
-    TShadowFill shadowFill() const { return m_shadowFill; }
+    TShadowFill shadowFill() const { return m_figure.shadowFill; }
     void setShadowFill(TShadowFill value);
 
     // Shape (repaint request). A square kind resets an Align to alNone;
     // gstStar adjusts InVectorPercent (0 -> 50), Vectors (< 10 -> 10) and
     // StartingAngle (-> 90) through their setters; gstPolyGon adjusts nothing.
-    TGPShapeType shape() const { return m_shape; }
+    TGPShapeType shape() const { return m_figure.shape; }
     void setShape(TGPShapeType value);
 
     // StartingAngle 0..359 degrees (repaint request)
-    int startingAngle() const { return m_startingAngle; }
+    int startingAngle() const { return m_figure.startingAngle; }
     void setStartingAngle(int value);
 
     // SurfaceType (repaint at once)
-    TSurfaceType surfaceType() const { return m_surfaceType; }
+    TSurfaceType surfaceType() const { return m_figure.surfaceType; }
     void setSurfaceType(TSurfaceType value);
 
     // Vectors 3..100 (repaint request)
-    int vectors() const { return m_vectors; }
+    int vectors() const { return m_figure.vectors; }
     void setVectors(int value);
 
     // Paints the control on any painter whose origin is its top-left corner
@@ -236,26 +237,9 @@ private:
     void realign();
     void watchParent();
 
-    // Fields, in declaration order.
-    quint32 m_backColor = ColorRef::clWhite;
-    TFillDirection m_fillDirection = gdUp;
-    quint32 m_foreColor = 0;
-    quint32 m_gradientToColor = 0;
-    QImage m_image;
-    int m_inVectorPercent = 50;
-    quint32 m_outlineColor = 0;
-    TPenStyle m_outlineStyle = psSolid;
-    int m_outlineWidth = 1;
-    TBrushStyle m_pattern = bsClear;
-    int m_roundPerc = 25;
-    quint32 m_shadowColor = 0;
-    int m_shadowDepth = 5;
-    TShadowOrient m_shadowOrient = soNone;
-    TGPShapeType m_shape = gstRectangle;
-    int m_startingAngle = 90;
-    TSurfaceType m_surfaceType = stBrushOpaque;
-    int m_vectors = 10;
-    TShadowFill m_shadowFill = sfSolid;
+    // Everything the figure is drawn from; the control keeps it and the
+    // painter reads it.
+    FigurePainter::Settings m_figure;
 
     TAlign m_align = alNone;
     QMenu *m_popupMenu = nullptr;
