@@ -2,25 +2,7 @@
 
 #include "RUrllabel/TRUrllabel.h"
 
-namespace {
-
-// Qt asks with each class name of an object in turn; the type decides.
-QAccessibleInterface *linkInterface(const QString &, QObject *object)
-{
-    if (auto *link = qobject_cast<TRUrllabel *>(object))
-        return new LinkAccessible(link);
-    return nullptr;
-}
-
-} // namespace
-
 LinkAccessible::LinkAccessible(TRUrllabel *link) : QAccessibleWidget(link, QAccessible::Link) {}
-
-void LinkAccessible::install()
-{
-    // Qt keeps a factory once, however often it is installed.
-    QAccessible::installFactory(linkInterface);
-}
 
 TRUrllabel *LinkAccessible::link() const
 {

@@ -12,9 +12,6 @@ class LinkAccessible : public QAccessibleWidget
 public:
     explicit LinkAccessible(TRUrllabel *link);
 
-    // Registers the interface with Qt; repeated calls do nothing more.
-    static void install();
-
     QString text(QAccessible::Text t) const override;
     QStringList actionNames() const override;
     void doAction(const QString &action) override;

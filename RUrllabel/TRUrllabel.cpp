@@ -22,7 +22,6 @@ TRUrllabel::TRUrllabel(QWidget *parent) : TRUrllabel(QString(), parent) {}
 
 TRUrllabel::TRUrllabel(const QString &text, QWidget *parent) : QAbstractButton(parent)
 {
-    LinkAccessible::install();
     // The caption is text on the window, not on a button face.
     setForegroundRole(QPalette::WindowText);
     setText(text);
@@ -33,6 +32,11 @@ TRUrllabel::TRUrllabel(const QString &text, QWidget *parent) : QAbstractButton(p
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::TabFocus);
     connect(this, &QAbstractButton::clicked, this, &TRUrllabel::openAddress);
+}
+
+QAccessibleInterface *TRUrllabel::createAccessibleInterface()
+{
+    return new LinkAccessible(this);
 }
 
 void TRUrllabel::setText(const QString &text)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "controls/Accessibility.h"
+
 #include <QAbstractButton>
 #include <QColor>
 #include <QString>
@@ -17,7 +19,7 @@ class QEnterEvent;
 // declaration order below: a stored MailSubject is only accepted once UrlType
 // is already Mail. The other properties are read only when the label is
 // clicked, so their order does not matter.
-class TRUrllabel : public QAbstractButton
+class TRUrllabel : public QAbstractButton, public AccessibleControl
 {
     Q_OBJECT
     // Shadows the button's own, so that a form's caption goes through setText below.
@@ -35,6 +37,9 @@ public:
 
     explicit TRUrllabel(QWidget *parent = nullptr);
     explicit TRUrllabel(const QString &text, QWidget *parent = nullptr);
+
+    // A link to screen readers, named by its caption and pressed like a click.
+    QAccessibleInterface *createAccessibleInterface() override;
 
     // Captions come from forms and may hold '<' or '&': they are shown
     // literally, and an '&' is no keyboard shortcut.
