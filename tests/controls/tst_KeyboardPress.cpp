@@ -1,6 +1,7 @@
 #include "RUrllabel/TRUrllabel.h"
 #include "controls/TLMDShapeButton.h"
 #include "controls/TLMDSpeedButton.h"
+#include "support/Activate.h"
 #include "support/FakeDesktop.h"
 
 #include <QApplication>
@@ -29,8 +30,7 @@ struct Stage
     bool show()
     {
         window.show();
-        QApplication::setActiveWindow(&window);
-        return QTest::qWaitForWindowActive(&window);
+        return activate(&window);
     }
 };
 

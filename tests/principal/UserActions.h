@@ -6,6 +6,7 @@
 #include "controls/TLMDLabel.h"
 #include "controls/TLMDShapeButton.h"
 #include "principal/TLMDHiTimer.h"
+#include "support/Activate.h"
 #include "support/Controls.h"
 
 #include <QTest>
@@ -40,8 +41,7 @@ inline void chooseAge(TTeste &teste, int age)
 [[nodiscard]] inline bool showWindow(TTeste &teste)
 {
     teste.show();
-    QApplication::setActiveWindow(&teste);
-    return QTest::qWaitForWindowActive(&teste);
+    return activate(&teste);
 }
 
 // From the welcome panel to a running test, as a user gets there.

@@ -106,7 +106,10 @@ void whenUp(QObject *context, std::function<void(T *)> then, int triesLeft = 100
     QTimer::singleShot(triesLeft == 1000 ? 0 : 5, context, [=] {
         if (auto *window = qobject_cast<T *>(QApplication::activeModalWidget())) {
             // As the window manager does for a new window: the keyboard goes to it.
-            QApplication::setActiveWindow(window);
+            if (!activate(window)) {
+                MessageBox::dismissAll();
+                QFAIL("the box never took the keyboard");
+            }
             then(window);
         }
         else if (triesLeft > 0)

@@ -220,8 +220,7 @@ void TestTypedCodes::randomTypingActsOnlyOnExactCodes()
     TResultados results(m_teste);
     results.setIqValue(100);
     results.show();
-    QApplication::setActiveWindow(&results);
-    QVERIFY(QTest::qWaitForWindowActive(&results));
+    QVERIFY(activate(&results));
     model.clear();
     int expected = 100;
     for (int i = 0; i < 2500; ++i) {

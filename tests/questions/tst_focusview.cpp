@@ -4,6 +4,7 @@
 #include "questions/SmoothScrollBar.h"
 #include "questions/TLMDRadioButton.h"
 #include "questions/TScrollBox.h"
+#include "support/Activate.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
@@ -61,8 +62,7 @@ void TestFocusView::init()
     m_box->setWidget(m_area);
     m_area->chainTabOrder(nullptr);
     m_box->show();
-    QApplication::setActiveWindow(m_box);
-    QVERIFY(QTest::qWaitForWindowActive(m_box));
+    QVERIFY(activate(m_box));
 }
 
 void TestFocusView::cleanup()
@@ -168,10 +168,8 @@ void TestFocusView::focusBackWithTheWindowMovesNothing()
     m_box->smoothBar()->setValue(2000);
     QWidget other;
     other.show();
-    QApplication::setActiveWindow(&other);
-    QVERIFY(QTest::qWaitForWindowActive(&other));
-    QApplication::setActiveWindow(m_box);
-    QVERIFY(QTest::qWaitForWindowActive(m_box));
+    QVERIFY(activate(&other));
+    QVERIFY(activate(m_box));
     QCOMPARE(QApplication::focusWidget(), q1);
     QVERIFY(settled());
     QCOMPARE(m_box->smoothBar()->value(), 2000);

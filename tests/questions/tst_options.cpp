@@ -2,6 +2,7 @@
 #include "questions/QuestionBank.h"
 #include "questions/QuestionPanel.h"
 #include "questions/TLMDRadioButton.h"
+#include "support/Activate.h"
 #include "support/AnswerOptions.h"
 
 #include <QApplication>
@@ -85,8 +86,7 @@ void TestOptions::init()
             previous = option;
         }
     m_window->show();
-    QApplication::setActiveWindow(m_window);
-    QVERIFY(QTest::qWaitForWindowActive(m_window));
+    QVERIFY(activate(m_window));
     m_before->setFocus();
 }
 

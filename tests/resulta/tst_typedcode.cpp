@@ -1,6 +1,7 @@
 #include "resulta/TResultados.h"
 
 #include "app/Fonts.h"
+#include "support/Activate.h"
 #include "support/FakeDesktop.h"
 
 #include <QApplication>
@@ -36,8 +37,7 @@ void TestTypedCode::init()
     m_desktop = new FakeDesktop;
     m_window = new TResultados(nullptr);
     m_window->show();
-    QApplication::setActiveWindow(m_window);
-    QVERIFY(QTest::qWaitForWindowActive(m_window));
+    QVERIFY(activate(m_window));
 }
 
 void TestTypedCode::cleanup()
