@@ -1,5 +1,7 @@
 #include "app/HeldKeys.h"
 
+#include "app/InputFilters.h"
+
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPointer>
@@ -9,24 +11,6 @@
 #include <xcb/xcb.h>
 
 #include <cstdlib>
-
-namespace {
-
-// A key press or release goes first to the keyboard grabber or to the focus
-// control of its window (the window itself when none), then up through the
-// parents of a control that ignores it. It is judged at its first stop only.
-bool isFirstReceiver(const QObject *receiver)
-{
-    if (!receiver->isWidgetType())
-        return false;
-    const auto *widget = static_cast<const QWidget *>(receiver);
-    if (const QWidget *grabber = QWidget::keyboardGrabber())
-        return widget == grabber;
-    const QWidget *focus = widget->window()->focusWidget();
-    return widget == (focus ? focus : widget->window());
-}
-
-} // namespace
 
 HeldKeys::HeldKeys(QObject *parent, KeyboardQuery keyboard)
     : QObject(parent), m_keyboard(std::move(keyboard))
@@ -162,7 +146,7 @@ bool HeldKeys::eventFilter(QObject *watched, QEvent *event)
     case QEvent::ShortcutOverride: {
         // Asked before a press, by the keyboard or for a press sent by the
         // program; only looks, so either way.
-        if (!isFirstReceiver(watched))
+        if (!InputFilters::isFirstReceiver(watched))
             return false;
         const auto *key = static_cast<const QKeyEvent *>(event);
         if (!isRepeat(*key))
@@ -173,7 +157,8 @@ bool HeldKeys::eventFilter(QObject *watched, QEvent *event)
     }
     case QEvent::KeyPress:
     case QEvent::KeyRelease: {
-        if (!event->spontaneous() || !isFirstReceiver(watched))
+        // Judged once, at its first stop.
+        if (!event->spontaneous() || !InputFilters::isFirstReceiver(watched))
             return false;
         auto *key = static_cast<QKeyEvent *>(event);
         const QWidget *window = static_cast<QWidget *>(watched)->window();

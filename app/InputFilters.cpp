@@ -1,11 +1,114 @@
 #include "app/InputFilters.h"
 
+#include "app/PrimaryButton.h"
 #include "app/TypeAheadGuard.h"
 
 #include <QApplication>
 #include <QPointer>
+#include <QWidget>
 
 namespace InputFilters {
+
+namespace {
+
+bool isKeyEvent(QEvent::Type type)
+{
+    return type == QEvent::KeyPress || type == QEvent::KeyRelease ||
+           type == QEvent::ShortcutOverride;
+}
+
+bool isWatchedEvent(QEvent::Type type)
+{
+    switch (type) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+    case QEvent::ContextMenu:
+    case QEvent::FocusIn:
+    case QEvent::Show:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Hands the events of watched parts to their watchers, from one filter on the
+// application: a widget carries no filter of its own, and one created later
+// is watched from the start.
+class Watchers : public QObject
+{
+public:
+    explicit Watchers(QObject *parent) : QObject(parent) {}
+
+    void add(QWidget *root, QObject *owner, Watcher watcher)
+    {
+        // Watches are only taken out between events, never while one is
+        // being handed round (a watcher may open a window that adds its own).
+        if (m_handing == 0)
+            m_watches.removeIf([](const Watch &watch) { return !watch.owner || !watch.root; });
+        m_watches.append({root, owner, std::move(watcher)});
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (!watched->isWidgetType() || !isWatchedEvent(event->type()))
+            return false;
+        if (isKeyEvent(event->type()) && !isFirstReceiver(watched))
+            return false;
+        auto *widget = static_cast<QWidget *>(watched);
+        const QPointer<QWidget> alive(widget);
+        ++m_handing;
+        bool taken = false;
+        // The latest first; those added meanwhile wait for the next event.
+        for (qsizetype i = m_watches.size() - 1; i >= 0 && !taken; --i) {
+            if (!alive) {
+                // Gone while a watcher had it: nothing may deliver it further.
+                taken = true;
+                break;
+            }
+            const Watch &entry = m_watches.at(i);
+            if (!entry.owner || !entry.root ||
+                (entry.root != widget && !entry.root->isAncestorOf(widget)))
+                continue;
+            // A copy: the list may grow while the watcher runs.
+            const Watcher watcher = entry.watcher;
+            taken = watcher(widget, event);
+        }
+        --m_handing;
+        return taken;
+    }
+
+private:
+    struct Watch
+    {
+        QPointer<QWidget> root;
+        QPointer<QObject> owner;
+        Watcher watcher;
+    };
+    QList<Watch> m_watches;
+    int m_handing = 0;
+};
+
+// Created with the first watch or with install, whichever comes first, and
+// always before the filters of the whole program: it sees only what they let
+// through.
+Watchers *watchers()
+{
+    static QPointer<Watchers> current;
+    if (!current && qApp) {
+        current = new Watchers(qApp);
+        qApp->installEventFilter(current);
+    }
+    return current;
+}
+
+} // namespace
 
 void install(HeldKeys::KeyboardQuery keyboard)
 {
@@ -14,11 +117,16 @@ void install(HeldKeys::KeyboardQuery keyboard)
         return;
     // The filter installed last sees an event first.
     //
+    // 0. The watchers of windows and their parts see what is left (above).
+    watchers();
     // 1. TypeAheadGuard drops the input that arrives just after a box closes.
     //    It needs no history: whatever is dropped is gone for every control.
     auto *guard = new TypeAheadGuard(qApp);
     qApp->installEventFilter(guard);
-    // 2. HeldKeys comes before it: it must see every physical press and
+    // 2. PrimaryButton keeps the other mouse buttons off buttons, before the
+    //    focus goes to whatever they were pressed on.
+    qApp->installEventFilter(new PrimaryButton(qApp));
+    // 3. HeldKeys comes before them: it must see every physical press and
     //    release, those the guard then drops included, to know which keys
     //    are down; its repeats and held keys then pass the guard in turn.
     auto *held = new HeldKeys(qApp, std::move(keyboard));
@@ -28,6 +136,24 @@ void install(HeldKeys::KeyboardQuery keyboard)
     // controls of every window. It only looks and never takes an event from
     // the others, so where it stands changes nothing. PixelFonts does too,
     // while a form is being built, for font changes only.
+}
+
+bool isFirstReceiver(const QObject *receiver)
+{
+    if (!receiver || !receiver->isWidgetType())
+        return false;
+    const auto *widget = static_cast<const QWidget *>(receiver);
+    if (const QWidget *grabber = QWidget::keyboardGrabber())
+        return widget == grabber;
+    const QWidget *focus = widget->window()->focusWidget();
+    return widget == (focus ? focus : widget->window());
+}
+
+void watch(QWidget *root, QObject *owner, Watcher watcher)
+{
+    Q_ASSERT(root && owner && watcher);
+    if (Watchers *all = watchers())
+        all->add(root, owner, std::move(watcher));
 }
 
 } // namespace InputFilters

@@ -2,13 +2,40 @@
 
 #include "app/HeldKeys.h"
 
-// The filters that must see every event of the program, installed on the
-// application once and in a fixed order. Filters serving one window or one
-// control watch only those (BorderlessFrame, KeyPreview, TScrollBox).
+#include <functional>
+
+class QEvent;
+class QObject;
+class QWidget;
+
+// The one place where input is looked at before the controls get it.
+//
+// The filters that serve the whole program stand on the application, once and
+// in a fixed order (install). Whatever serves one window or one part of it
+// (the frame, the key preview, the question area) watches that part through
+// `watch`, which shows it the part's events from the same place, rather than
+// through a filter of its own on each widget.
 namespace InputFilters {
 
 // Installs them, once; later calls do nothing. `keyboard` tells which keys
 // are down (tests put their own keyboard in the X server's place).
 void install(HeldKeys::KeyboardQuery keyboard = HeldKeys::platformKeyboard());
+
+// Whether `receiver` is where a key event stops first: the keyboard grabber,
+// else the control that has the focus of its window, else that window. A key
+// the control ignores then travels up through its parents; whatever judges
+// keys judges each one there, once.
+bool isFirstReceiver(const QObject *receiver);
+
+// Sees an event before the widget it is for; true takes it.
+using Watcher = std::function<bool(QWidget *watched, QEvent *event)>;
+
+// Shows `watcher` the input (keys, mouse buttons and moves, the wheel, context
+// menus), the focus coming in and the showing of `root` and of every widget
+// inside it in its window, those added later included, after the filters of
+// the whole program have let them through. Key events are shown at their
+// first stop only. Watchers added later see an event first. The watch ends
+// when `owner` goes.
+void watch(QWidget *root, QObject *owner, Watcher watcher);
 
 } // namespace InputFilters

@@ -1,7 +1,7 @@
 #include "frame/BorderlessFrame.h"
 
+#include "app/InputFilters.h"
 #include "app/ScreenPlacement.h"
-#include "app/SubtreeFilter.h"
 #include "frame/ScreenKeeper.h"
 #include "frame/WindowDecorations.h"
 
@@ -9,18 +9,6 @@
 #include <QContextMenuEvent>
 #include <QMouseEvent>
 #include <QWindow>
-
-namespace {
-
-QWidget *widgetIn(QObject *object, const QWidget *window)
-{
-    if (!object->isWidgetType())
-        return nullptr;
-    auto *widget = static_cast<QWidget *>(object);
-    return widget->window() == window ? widget : nullptr;
-}
-
-} // namespace
 
 BorderlessFrame::BorderlessFrame(QWidget *window, QWidget *titleStrip, QWidget *closeButton)
     : QObject(window), m_window(window), m_titleStrip(titleStrip), m_closeButton(closeButton)
@@ -41,7 +29,8 @@ BorderlessFrame::BorderlessFrame(QWidget *window, QWidget *titleStrip, QWidget *
     m_centred = wasVisible;
 
     // Controls created later, such as the question panels, included.
-    SubtreeFilter::install(window, this);
+    InputFilters::watch(window, this,
+                        [this](QWidget *watched, QEvent *event) { return watch(watched, event); });
     new ScreenKeeper(
         window, [strip = QPointer<QWidget>(titleStrip)] { return strip ? strip->height() : 0; });
 }
@@ -88,8 +77,11 @@ QWidget *BorderlessFrame::controlAt(QPoint globalPos) const
     return hit ? hit : m_window.data();
 }
 
-bool BorderlessFrame::eventFilter(QObject *watched, QEvent *event)
+// Sees the events of the window and of every control in it (InputFilters).
+bool BorderlessFrame::watch(QWidget *watched, QEvent *event)
 {
+    if (!m_window)
+        return false;
     switch (event->type()) {
     case QEvent::Show:
         if (watched != m_window || event->spontaneous())
@@ -105,8 +97,6 @@ bool BorderlessFrame::eventFilter(QObject *watched, QEvent *event)
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick: {
         auto *mouse = static_cast<QMouseEvent *>(event);
-        if (!m_window || !widgetIn(watched, m_window))
-            return false;
         // A click brings the keyboard to the window, with or without a window
         // manager to do it.
         if (!m_window->isActiveWindow())
@@ -130,7 +120,7 @@ bool BorderlessFrame::eventFilter(QObject *watched, QEvent *event)
         return true;
     }
     case QEvent::MouseMove: {
-        if (!m_holdingPress || !widgetIn(watched, m_window))
+        if (!m_holdingPress)
             return false;
         auto *mouse = static_cast<QMouseEvent *>(event);
         if (mouse->buttons() == Qt::NoButton) {
@@ -145,7 +135,7 @@ bool BorderlessFrame::eventFilter(QObject *watched, QEvent *event)
         return true;
     }
     case QEvent::MouseButtonRelease: {
-        if (!m_holdingPress || !widgetIn(watched, m_window))
+        if (!m_holdingPress)
             return false;
         auto *mouse = static_cast<QMouseEvent *>(event);
         if (mouse->button() == Qt::LeftButton)
@@ -158,7 +148,7 @@ bool BorderlessFrame::eventFilter(QObject *watched, QEvent *event)
         // The menu a right press asks for would open on a control that never
         // saw the press.
         auto *menu = static_cast<QContextMenuEvent *>(event);
-        if (menu->reason() != QContextMenuEvent::Mouse || !m_window || !widgetIn(watched, m_window))
+        if (menu->reason() != QContextMenuEvent::Mouse)
             return false;
         return startsDrag(menu->globalPos(), controlAt(menu->globalPos()));
     }

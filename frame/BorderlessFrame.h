@@ -53,10 +53,8 @@ public:
     // declined to move it itself.
     bool isFollowingMouse() const { return m_following; }
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
+    bool watch(QWidget *watched, QEvent *event);
     bool isCloseControl(const QWidget *widget) const;
     QWidget *controlAt(QPoint globalPos) const;
     void beginMove(const QMouseEvent *press);

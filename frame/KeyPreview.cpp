@@ -1,6 +1,6 @@
 #include "frame/KeyPreview.h"
 
-#include "app/SubtreeFilter.h"
+#include "app/InputFilters.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -37,7 +37,9 @@ KeyPreview::KeyPreview(QWidget *window, Handler handler)
 {
     Q_ASSERT(window && window->isWindow());
     Q_ASSERT(m_handler);
-    SubtreeFilter::install(window, this);
+    // Keys reach the watcher at their first stop only: each is previewed once.
+    InputFilters::watch(
+        window, this, [this](QWidget *watched, QEvent *event) { return preview(watched, event); });
 }
 
 QString KeyPreview::charactersOf(const QKeyEvent &event)
@@ -70,21 +72,9 @@ QString KeyPreview::charactersOf(const QKeyEvent &event)
     }
 }
 
-bool KeyPreview::isFirstReceiver(const QObject *receiver) const
+bool KeyPreview::preview(QWidget *watched, QEvent *event)
 {
-    // A key press goes first to the keyboard grabber or to the window's focus
-    // control (the window itself when there is none), then up through the
-    // parents of any control that ignores it. Only its first stop counts.
-    if (const QWidget *grabber = QWidget::keyboardGrabber())
-        return receiver == grabber && grabber->window() == m_window;
-    const QWidget *focus = m_window->focusWidget();
-    return receiver == (focus ? focus : m_window.data());
-}
-
-bool KeyPreview::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() != QEvent::KeyPress || event == m_substitute || !m_window
-        || !isFirstReceiver(watched))
+    if (event->type() != QEvent::KeyPress || event == m_substitute || !m_window)
         return false;
 
     auto *key = static_cast<QKeyEvent *>(event);

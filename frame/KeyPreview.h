@@ -42,11 +42,8 @@ public:
     // empty for a key that produces none.
     static QString charactersOf(const QKeyEvent &event);
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
-    bool isFirstReceiver(const QObject *receiver) const;
+    bool preview(QWidget *watched, QEvent *event);
 
     QPointer<QWidget> m_window;
     Handler m_handler;

@@ -2,7 +2,7 @@
 
 #include "questions/SmoothScrollBar.h"
 
-#include "app/SubtreeFilter.h"
+#include "app/InputFilters.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -55,44 +55,100 @@ TScrollBox::TScrollBox(QWidget *parent) : QScrollArea(parent), m_bar(new SmoothS
     white.setColor(QPalette::Base, Qt::white);
     setPalette(white);
     viewport()->setAutoFillBackground(true);
-    // Focus changes of controls created later (the questions) included.
-    SubtreeFilter::install(viewport(), this);
+    // The questions, created later, included.
+    InputFilters::watch(viewport(), this,
+                        [this](QWidget *watched, QEvent *event) { return watch(watched, event); });
 }
 
-bool TScrollBox::eventFilter(QObject *watched, QEvent *event)
+bool TScrollBox::watch(QWidget *watched, QEvent *event)
 {
-    if (event->type() == QEvent::FocusIn && watched->isWidgetType()) {
-        auto *now = static_cast<QWidget *>(watched);
-        const Qt::FocusReason why = static_cast<QFocusEvent *>(event)->reason();
+    switch (event->type()) {
+    case QEvent::FocusIn: {
         // The focus coming back with the window (after a box) moves nothing:
-        // the user may have scrolled away on purpose meanwhile.
-        if (why != Qt::ActiveWindowFocusReason && why != Qt::PopupFocusReason && widget()
-            && widget() != now && widget()->isAncestorOf(now))
-            glideIntoView(now);
+        // the user may have scrolled away on purpose meanwhile. Nor does a
+        // click, which would move what lies under the pointer.
+        const Qt::FocusReason why = static_cast<QFocusEvent *>(event)->reason();
+        if (why != Qt::ActiveWindowFocusReason && why != Qt::PopupFocusReason &&
+            why != Qt::MouseFocusReason && isInContent(watched))
+            glideIntoView(watched);
+        return false;
     }
-    return QScrollArea::eventFilter(watched, event);
+    case QEvent::KeyPress:
+        // Key events come here at their first stop: `watched` has the focus.
+        return arrowOutOfView(watched, static_cast<QKeyEvent *>(event));
+    case QEvent::KeyRelease: {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (!key->isAutoRepeat() && key->key() == m_arrowHeld)
+            m_arrowHeld = 0;
+        return false;
+    }
+    default:
+        return false;
+    }
+}
+
+// An arrow key on a control whose question is out of view brings it into view
+// and is taken; so are its repeats while it is held.
+bool TScrollBox::arrowOutOfView(QWidget *focus, QKeyEvent *key)
+{
+    switch (key->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+        break;
+    default:
+        return false;
+    }
+    if (!isInContent(focus))
+        return false;
+    if (!key->isAutoRepeat() || key->key() != m_arrowHeld) {
+        m_arrowHeld = 0;
+        if (isInView(focus))
+            return false;
+        m_arrowHeld = key->key();
+        glideIntoView(focus);
+    }
+    key->accept();
+    return true;
+}
+
+bool TScrollBox::isInContent(const QWidget *control) const
+{
+    return widget() && widget() != control && widget()->isAncestorOf(control);
+}
+
+int TScrollBox::positionShowing(const QWidget *control, int current) const
+{
+    QWidget *content = widget();
+    // The question holding the control: the content's child it lies in.
+    const QWidget *question = control;
+    while (question->parentWidget() != content)
+        question = question->parentWidget();
+    const int view = viewport()->height();
+    QRect shown(question->mapTo(content, QPoint(0, 0)), question->size());
+    if (shown.height() > view)
+        shown = QRect(control->mapTo(content, QPoint(0, 0)), control->size());
+    if (shown.top() < current)
+        return shown.top();
+    if (shown.bottom() + 1 > current + view)
+        return shown.bottom() + 1 - view;
+    return current;
+}
+
+bool TScrollBox::isInView(const QWidget *control) const
+{
+    if (!isInContent(control) || m_bar->gliding())
+        return false;
+    const int current = m_bar->value();
+    return qBound(m_bar->minimum(), positionShowing(control, current), m_bar->maximum()) == current;
 }
 
 void TScrollBox::glideIntoView(QWidget *control)
 {
     const QPointer<QWidget> target(control);
     m_bar->glideTo([this, target](int current) {
-        QWidget *content = widget();
-        if (!target || !content || !content->isAncestorOf(target))
-            return current;
-        // The question holding the control: the content's child it lies in.
-        QWidget *question = target;
-        while (question->parentWidget() != content)
-            question = question->parentWidget();
-        const int view = viewport()->height();
-        QRect shown(question->mapTo(content, QPoint(0, 0)), question->size());
-        if (shown.height() > view)
-            shown = QRect(target->mapTo(content, QPoint(0, 0)), target->size());
-        if (shown.top() < current)
-            return shown.top();
-        if (shown.bottom() + 1 > current + view)
-            return shown.bottom() + 1 - view;
-        return current;
+        return target && isInContent(target) ? positionShowing(target, current) : current;
     });
 }
 

@@ -11,17 +11,23 @@
 #include <QSignalSpy>
 #include <QTest>
 
-// The focused option is always in view: whatever moves the focus, the
-// question area glides to it, so an answer never changes out of sight.
-// The paging keys glide the area as a scrolling list does.
+// An answer never changes out of sight: whatever moves the focus from the
+// keyboard or a screen reader, the question area glides to it, and an arrow
+// key on an answer scrolled out of view first brings it back. A click leaves
+// the view where it is. The paging keys glide the area as a scrolling list
+// does.
 
 namespace {
 
-enum class Move { ArrowAfterPageDown, Tab, ShiftTab, ClickAtTheEdge, ScreenReader };
+enum class Move { ArrowAfterPageDown, Tab, ShiftTab, ScreenReader };
+
+// How the answer left the view before an arrow key comes.
+enum class Away { ScrollBar, PageDown, StillGliding, CutByTheEdge, HeldArrow };
 
 } // namespace
 
 Q_DECLARE_METATYPE(Move)
+Q_DECLARE_METATYPE(Away)
 
 class TestFocusView : public QObject
 {
@@ -33,6 +39,9 @@ private slots:
     void theFocusedOptionComesIntoView_data();
     void theFocusedOptionComesIntoView();
     void focusBackWithTheWindowMovesNothing();
+    void aClickLeavesTheViewWhereItIs();
+    void anArrowOutOfViewOnlyBringsTheAnswerBack_data();
+    void anArrowOutOfViewOnlyBringsTheAnswerBack();
     void pagingKeys_data();
     void pagingKeys();
 
@@ -76,7 +85,6 @@ void TestFocusView::theFocusedOptionComesIntoView_data()
     QTest::newRow("arrow keys after Page Down") << Move::ArrowAfterPageDown;
     QTest::newRow("Tab to a later answer") << Move::Tab;
     QTest::newRow("Shift+Tab to an earlier answer") << Move::ShiftTab;
-    QTest::newRow("click on an option cut by the edge") << Move::ClickAtTheEdge;
     QTest::newRow("screen reader") << Move::ScreenReader;
 }
 
@@ -101,12 +109,11 @@ void TestFocusView::theFocusedOptionComesIntoView()
         QCOMPARE(bar->value(), 360);
         moved.clear();
         startedAt = bar->value();
+        // The first arrow brings the answer back; the next moves it.
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QVERIFY(settled());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
-        // The answer moved within the first question, out of the view it had.
-        expected = QApplication::focusWidget();
-        QCOMPARE(expected->parentWidget(), m_area->panels().first());
-        QVERIFY(expected != q1);
+        expected = option(1, 1);
         QVERIFY(static_cast<TLMDRadioButton *>(expected)->isChecked());
         break;
     case Move::Tab:
@@ -122,16 +129,6 @@ void TestFocusView::theFocusedOptionComesIntoView()
         QTest::keyClick(q40, Qt::Key_Backtab, Qt::ShiftModifier);
         expected = q1;
         break;
-    case Move::ClickAtTheEdge: {
-        // Its top six rows showing at the bottom of the view.
-        expected = option(20, 0);
-        bar->setValue(expected->mapTo(m_area, QPoint(0, 0)).y() - 395);
-        QCOMPARE(inView(expected).top(), 395);
-        moved.clear();
-        startedAt = bar->value();
-        QTest::mouseClick(expected, Qt::LeftButton, {}, QPoint(8, 2));
-        break;
-    }
     case Move::ScreenReader: {
         expected = option(55, 0);
         QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(expected);
@@ -173,6 +170,89 @@ void TestFocusView::focusBackWithTheWindowMovesNothing()
     QCOMPARE(QApplication::focusWidget(), q1);
     QVERIFY(settled());
     QCOMPARE(m_box->smoothBar()->value(), 2000);
+}
+
+// An option with only its top six rows showing at the bottom of the view:
+// clicked, it is answered where it lies.
+void TestFocusView::aClickLeavesTheViewWhereItIs()
+{
+    TLMDRadioButton *edge = option(20, 0);
+    SmoothScrollBar *bar = m_box->smoothBar();
+    bar->setValue(edge->mapTo(m_area, QPoint(0, 0)).y() - 395);
+    QCOMPARE(inView(edge).top(), 395);
+    QSignalSpy moved(bar, &QAbstractSlider::valueChanged);
+    QTest::mouseClick(edge, Qt::LeftButton, {}, QPoint(8, 2));
+    QVERIFY(edge->hasFocus());
+    QVERIFY(edge->isChecked());
+    QVERIFY(settled());
+    QCOMPARE(moved.size(), 0);
+}
+
+void TestFocusView::anArrowOutOfViewOnlyBringsTheAnswerBack_data()
+{
+    QTest::addColumn<Away>("away");
+    QTest::newRow("scroll bar") << Away::ScrollBar;
+    QTest::newRow("Page Down") << Away::PageDown;
+    QTest::newRow("Page Down still gliding") << Away::StillGliding;
+    QTest::newRow("clicked at the edge") << Away::CutByTheEdge;
+    QTest::newRow("arrow held") << Away::HeldArrow;
+}
+
+// The focused answer out of view, wholly or in part: the first Down glides its
+// question into view and changes nothing; once it is in view, Down moves the
+// answer.
+void TestFocusView::anArrowOutOfViewOnlyBringsTheAnswerBack()
+{
+    QFETCH(Away, away);
+    SmoothScrollBar *bar = m_box->smoothBar();
+    TLMDRadioButton *answer = option(20, 0);
+    bar->setValue(2000);
+    answer->setFocus(Qt::TabFocusReason);
+    QVERIFY(settled());
+    QVERIFY(answer->isChecked());
+    QVERIFY(m_box->isInView(answer));
+
+    switch (away) {
+    case Away::ScrollBar:
+        bar->setValue(bar->value() + 300);
+        break;
+    case Away::PageDown:
+        QTest::keyClick(answer, Qt::Key_PageDown);
+        QVERIFY(settled());
+        break;
+    case Away::StillGliding:
+        QTest::keyClick(answer, Qt::Key_PageDown);
+        QVERIFY(bar->gliding());
+        break;
+    case Away::CutByTheEdge:
+    case Away::HeldArrow:
+        bar->setValue(answer->mapTo(m_area, QPoint(0, 0)).y() - 395);
+        break;
+    }
+    QVERIFY(!m_box->isInView(answer));
+
+    if (away != Away::HeldArrow) {
+        QTest::keyClick(answer, Qt::Key_Down);
+    } else {
+        // Held: the platform repeats the press until the key comes up.
+        QTest::keyPress(answer, Qt::Key_Down);
+        for (int i = 0; i < 5; ++i)
+            QTest::simulateEvent(answer, true, Qt::Key_Down, {}, QString(), true);
+        QVERIFY(settled());
+        for (int i = 0; i < 5; ++i)
+            QTest::simulateEvent(answer, true, Qt::Key_Down, {}, QString(), true);
+        QTest::keyRelease(answer, Qt::Key_Down);
+    }
+    QCOMPARE(QApplication::focusWidget(), answer);
+    QVERIFY(answer->isChecked());
+    QVERIFY(settled());
+    QVERIFY(m_box->isInView(answer));
+    QVERIFY(m_box->viewport()->rect().contains(inView(answer->parentWidget())));
+
+    QTest::keyClick(answer, Qt::Key_Down);
+    QCOMPARE(QApplication::focusWidget(), option(20, 1));
+    QVERIFY(option(20, 1)->isChecked());
+    QVERIFY(!answer->isChecked());
 }
 
 void TestFocusView::pagingKeys_data()

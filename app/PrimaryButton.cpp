@@ -1,0 +1,64 @@
+#include "app/PrimaryButton.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMouseEvent>
+#include <QWindow>
+
+namespace {
+
+QWidget *widgetOf(const QWindow *window)
+{
+    const auto windows = QApplication::topLevelWidgets();
+    for (QWidget *widget : windows)
+        if (widget->windowHandle() == window)
+            return widget;
+    return nullptr;
+}
+
+// Whether a press at `position` in `window` would reach a button the user
+// can use now.
+bool landsOnAButton(const QWindow *window, QPointF position)
+{
+    QWidget *top = widgetOf(window);
+    if (!top)
+        return false;
+    const QWidget *modal = QApplication::activeModalWidget();
+    if (modal && modal != top)
+        return false;
+    return qobject_cast<QAbstractButton *>(top->childAt(position.toPoint())) != nullptr;
+}
+
+} // namespace
+
+PrimaryButton::PrimaryButton(QObject *parent) : QObject(parent) {}
+
+bool PrimaryButton::eventFilter(QObject *watched, QEvent *event)
+{
+    // Judged at the window, before Qt picks the control and gives it the focus.
+    if (!watched->isWindowType())
+        return false;
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick: {
+        auto *mouse = static_cast<QMouseEvent *>(event);
+        const Qt::MouseButton button = mouse->button();
+        if (button == Qt::LeftButton || button == Qt::NoButton ||
+            !landsOnAButton(static_cast<QWindow *>(watched), mouse->position()))
+            return false;
+        m_dropped |= button;
+        event->accept();
+        return true;
+    }
+    case QEvent::MouseButtonRelease: {
+        const Qt::MouseButton button = static_cast<QMouseEvent *>(event)->button();
+        if (!(m_dropped & button))
+            return false;
+        m_dropped &= ~button;
+        event->accept();
+        return true;
+    }
+    default:
+        return false;
+    }
+}

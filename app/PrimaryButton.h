@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QObject>
+
+// Only the primary mouse button presses a button, chooses an age or answers a
+// question.
+//
+// Qt hands a press of any mouse button to the control under the mouse and
+// gives that control the focus on the way, before any handler of the control
+// can decline it; for an option the focus is the answer. Presses of the other
+// buttons (right, middle, a touchpad's two-finger tap, back, forward) that
+// land on a button of any kind are therefore dropped where they enter the
+// window, with their double clicks and their releases. Everywhere else they go
+// on as usual: the name field keeps its context menu, and a window that a box
+// blocks, which lets no press through anyway, is left alone.
+class PrimaryButton : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Watches the whole application; see InputFilters for where it stands.
+    explicit PrimaryButton(QObject *parent);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    // Buttons whose press was dropped: their release goes the same way.
+    Qt::MouseButtons m_dropped;
+};

@@ -1,0 +1,285 @@
+#include "principal/TTeste.h"
+
+#include "UserActions.h"
+#include "app/Fonts.h"
+#include "app/InputFilters.h"
+#include "app/Translations.h"
+#include "controls/TFlatEdit.h"
+#include "controls/TLMDShapeButton.h"
+#include "questions/QuestionArea.h"
+#include "questions/QuestionPanel.h"
+#include "questions/SmoothScrollBar.h"
+#include "questions/TLMDRadioButton.h"
+#include "questions/TScrollBox.h"
+#include "support/Controls.h"
+#include "support/FakeDesktop.h"
+
+#include <QMenu>
+#include <QSignalSpy>
+#include <QTest>
+#include <QWheelEvent>
+#include <QWindow>
+
+// The mouse in the test window, as the platform delivers it to the window:
+// what the pointer lands on is what is answered, only the primary button
+// answers, and an answer the wheel scrolled away is not changed by the
+// arrow keys.
+
+namespace {
+
+struct Session
+{
+    FakeDesktop desktop;
+    TTeste teste;
+
+    [[nodiscard]] bool show() { return UserActions::showWindow(teste); }
+    [[nodiscard]] bool start()
+    {
+        if (!show())
+            return false;
+        UserActions::startTest(teste);
+        return true;
+    }
+
+    TScrollBox *box() const { return control<TScrollBox>(teste, "ScrollBox1"); }
+    SmoothScrollBar *bar() const { return box()->smoothBar(); }
+    [[nodiscard]] bool settled() const
+    {
+        return QTest::qWaitFor([this] { return !bar()->gliding(); }, 3000);
+    }
+    QuestionPanel *question(int number) const
+    {
+        return teste.questionArea()->panels().at(number - 1);
+    }
+    TLMDRadioButton *option(int number, const QString &caption) const
+    {
+        TLMDRadioButton *found = nullptr;
+        for (TLMDRadioButton *option : question(number)->options())
+            if (option->text() == caption)
+                found = option;
+        if (!found)
+            qFatal("question %d has no option \"%s\"", number, qPrintable(caption));
+        return found;
+    }
+    // Where `control` lies in the window, `at` inside it.
+    QPoint inWindow(const QWidget *control, QPoint at) const { return control->mapTo(&teste, at); }
+    QList<QuestionArea::Answer> answers() const { return teste.questionArea()->answers(); }
+};
+
+enum class Target { Option, Age, Button };
+
+} // namespace
+
+Q_DECLARE_METATYPE(Target)
+Q_DECLARE_METATYPE(Qt::MouseButton)
+Q_DECLARE_METATYPE(Qt::Key)
+
+class TestPointer : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void aDoubleClickAnswersWhatItLandsOn_data();
+    void aDoubleClickAnswersWhatItLandsOn();
+    void otherButtonsDoNothing_data();
+    void otherButtonsDoNothing();
+    void theNameFieldKeepsItsMenu();
+    void anArrowFirstBringsAScrolledAnswerBack_data();
+    void anArrowFirstBringsAScrolledAnswerBack();
+};
+
+void TestPointer::initTestCase()
+{
+    Fonts::install();
+    QVERIFY(Translations::install());
+    InputFilters::install();
+    QApplication::setQuitOnLastWindowClosed(false);
+}
+
+void TestPointer::aDoubleClickAnswersWhatItLandsOn_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<int>("pauseMs"); // -1: one double click
+    QTest::newRow("double click") << "Bia chegou antes de Caio." << -1;
+    QTest::newRow("double click, lower option") << "Caio foi o segundo a chegar." << -1;
+    QTest::newRow("two clicks 40 ms apart") << "Bia chegou antes de Caio." << 40;
+}
+
+// Question 18 shows only its first rows at the bottom of the area; a double
+// click on one of its options answers that option and leaves the view alone.
+void TestPointer::aDoubleClickAnswersWhatItLandsOn()
+{
+    QFETCH(QString, caption);
+    QFETCH(int, pauseMs);
+    Session session;
+    QVERIFY(session.start());
+    TLMDRadioButton *target = session.option(18, caption);
+    const int view = session.box()->viewport()->height();
+    // The option's top eleven rows show at the bottom edge, the rest of the
+    // question below it.
+    session.bar()->setValue(target->mapTo(session.teste.questionArea(), QPoint(0, 0)).y() + 11 -
+                            view);
+    QVERIFY(session.settled());
+    const int scrolled = session.bar()->value();
+    const QPoint at = session.inWindow(target, QPoint(8, 5));
+    QWindow *window = session.teste.windowHandle();
+
+    if (pauseMs < 0) {
+        QTest::mouseDClick(window, Qt::LeftButton, {}, at);
+    } else {
+        QTest::mouseClick(window, Qt::LeftButton, {}, at);
+        QTest::qWait(pauseMs);
+        QTest::mouseClick(window, Qt::LeftButton, {}, at);
+    }
+    QVERIFY(session.settled());
+
+    QVERIFY(target->isChecked());
+    QCOMPARE(QApplication::focusWidget(), target);
+    QCOMPARE(session.bar()->value(), scrolled);
+    int answered = 0;
+    for (const QuestionArea::Answer &answer : session.answers())
+        answered += answer.checked >= 0;
+    QCOMPARE(answered, 1);
+}
+
+void TestPointer::otherButtonsDoNothing_data()
+{
+    QTest::addColumn<Target>("target");
+    QTest::addColumn<Qt::MouseButton>("button");
+    const QList<std::pair<const char *, Target>> targets = {
+        {"option", Target::Option}, {"age", Target::Age}, {"button", Target::Button}};
+    const QList<std::pair<const char *, Qt::MouseButton>> buttons = {
+        {"right", Qt::RightButton},
+        {"middle", Qt::MiddleButton},
+        {"back", Qt::BackButton},
+        {"forward", Qt::ForwardButton}};
+    for (const auto &[targetName, target] : targets)
+        for (const auto &[buttonName, button] : buttons)
+            QTest::addRow("%s, %s button", targetName, buttonName) << target << button;
+}
+
+// Double-clicked with another button, an option of a running test, an age or
+// "Iniciar Teste" with an age chosen: nothing is answered, chosen or pressed,
+// and the focus stays where the primary button left it.
+void TestPointer::otherButtonsDoNothing()
+{
+    QFETCH(Target, target);
+    QFETCH(Qt::MouseButton, button);
+    Session session;
+    QVERIFY(session.show());
+    TTeste &teste = session.teste;
+    QWidget *clicked = nullptr;
+    QPoint at;
+    switch (target) {
+    case Target::Option:
+        UserActions::startTest(teste);
+        UserActions::click(session.question(1)->options().first(), QPoint(8, 8));
+        clicked = session.question(2)->options().at(1);
+        at = QPoint(8, 8);
+        break;
+    case Target::Age:
+        clicked = UserActions::ageChoice(teste, 12);
+        at = QPoint(TFlatRadioButton::BoxLeft + 4, TFlatRadioButton::BoxTop + 4);
+        break;
+    case Target::Button: {
+        UserActions::chooseAge(teste, 10);
+        auto *start = control<TLMDShapeButton>(teste, "LMDShapeButton2");
+        clicked = start;
+        at = start->faceRect().center();
+        break;
+    }
+    }
+    QWidget *focus = QApplication::focusWidget();
+    QVERIFY(focus && focus != clicked);
+    const QList<QuestionArea::Answer> answers = session.answers();
+    const int age = teste.chosenAge();
+    const bool welcome = control<QWidget>(teste, "PainelOculto")->isVisible();
+
+    QTest::mouseDClick(teste.windowHandle(), button, {}, session.inWindow(clicked, at));
+    QTest::qWait(0);
+
+    QCOMPARE(QApplication::focusWidget(), focus);
+    QCOMPARE(session.answers().size(), answers.size());
+    for (qsizetype i = 0; i < answers.size(); ++i)
+        QCOMPARE(session.answers().at(i).checked, answers.at(i).checked);
+    QCOMPARE(teste.chosenAge(), age);
+    QCOMPARE(control<QWidget>(teste, "PainelOculto")->isVisible(), welcome);
+    QVERIFY(session.desktop.messages.isEmpty());
+    // The primary button still does what the others did not.
+    QTest::mouseClick(teste.windowHandle(), Qt::LeftButton, {}, session.inWindow(clicked, at));
+    QCOMPARE(QApplication::focusWidget() == clicked, target != Target::Button);
+    if (target == Target::Button)
+        QVERIFY(!control<QWidget>(teste, "PainelOculto")->isVisible());
+}
+
+void TestPointer::theNameFieldKeepsItsMenu()
+{
+    Session session;
+    QVERIFY(session.show());
+    auto *nome = control<TFlatEdit>(session.teste, "nome");
+    UserActions::chooseAge(session.teste, 11);
+    QTest::mouseClick(session.teste.windowHandle(), Qt::RightButton, {},
+                      session.inWindow(nome, QPoint(20, 9)));
+    QMenu *menu = nullptr;
+    QVERIFY(QTest::qWaitFor([&menu] {
+        menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        return menu != nullptr;
+    }));
+    QStringList texts;
+    for (const QAction *action : menu->actions())
+        texts.append(action->text().section(QLatin1Char('\t'), 0, 0));
+    menu->close();
+    QVERIFY2(texts.contains(QStringLiteral("C&olar")), qPrintable(texts.join(", ")));
+}
+
+void TestPointer::anArrowFirstBringsAScrolledAnswerBack_data()
+{
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<int>("then"); // the option it moves the answer to next
+    QTest::newRow("Down") << Qt::Key_Down << 1;
+    QTest::newRow("Right") << Qt::Key_Right << 1;
+    QTest::newRow("Up") << Qt::Key_Up << -1;
+    QTest::newRow("Left") << Qt::Key_Left << -1;
+}
+
+// Question 1 answered by a click, the wheel turned ten notches to read on,
+// then an arrow key: the first only glides question 1 back into view and
+// changes nothing; the next one, with the question in view, moves the answer.
+void TestPointer::anArrowFirstBringsAScrolledAnswerBack()
+{
+    QFETCH(Qt::Key, key);
+    QFETCH(int, then);
+    Session session;
+    QVERIFY(session.start());
+    const QList<TLMDRadioButton *> options = session.question(1)->options();
+    UserActions::click(options.first(), QPoint(8, 8));
+    QVERIFY(options.first()->isChecked());
+    QVERIFY(session.settled());
+
+    QWidget *viewport = session.box()->viewport();
+    const QPointF middle = viewport->rect().center();
+    for (int notch = 0; notch < 10; ++notch) {
+        QWheelEvent wheel(middle, viewport->mapToGlobal(middle), QPoint(), QPoint(0, -120),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(viewport, &wheel);
+    }
+    QVERIFY(session.bar()->value() > session.question(1)->height());
+
+    QSignalSpy moved(session.bar(), &QAbstractSlider::valueChanged);
+    QTest::keyClick(QApplication::focusWidget(), key);
+    QCOMPARE(QApplication::focusWidget(), options.first());
+    QVERIFY(options.first()->isChecked());
+    QVERIFY(session.settled());
+    QCOMPARE(session.bar()->value(), 0);
+    QVERIFY2(moved.size() > 2, qPrintable(QString::number(moved.size())));
+
+    QTest::keyClick(QApplication::focusWidget(), key);
+    TLMDRadioButton *next = options.at((then + options.size()) % options.size());
+    QCOMPARE(QApplication::focusWidget(), next);
+    QVERIFY(next->isChecked());
+    QVERIFY(!options.first()->isChecked());
+}
+
+QTEST_MAIN(TestPointer)
+#include "tst_pointer.moc"
