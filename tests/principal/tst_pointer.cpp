@@ -100,29 +100,32 @@ void TestPointer::initTestCase()
 void TestPointer::aDoubleClickAnswersWhatItLandsOn_data()
 {
     QTest::addColumn<QString>("caption");
-    QTest::addColumn<int>("pauseMs"); // -1: one double click
-    QTest::newRow("double click") << "Bia chegou antes de Caio." << -1;
-    QTest::newRow("double click, lower option") << "Caio foi o segundo a chegar." << -1;
-    QTest::newRow("two clicks 40 ms apart") << "Bia chegou antes de Caio." << 40;
+    QTest::addColumn<int>("rowsShowing"); // of the option, at the bottom edge
+    QTest::addColumn<int>("pauseMs");     // between the clicks; -1: one double click
+    // Were the area to glide its question into view, the second click would
+    // land on "Dani foi a primeira a chegar.", on "Ana foi a última a
+    // chegar." and on that one again.
+    QTest::newRow("double click") << "Bia chegou antes de Caio." << 17 << -1;
+    QTest::newRow("double click, cut option") << "Caio foi o segundo a chegar." << 16 << -1;
+    QTest::newRow("two clicks 40 ms apart") << "Bia chegou antes de Caio." << 16 << 40;
 }
 
-// Question 18 shows only its first rows at the bottom of the area; a double
-// click on one of its options answers that option and leaves the view alone.
+// Question 18 at the bottom of the area, the rest of it below the edge: a
+// double click on one of its options answers that option and leaves the view
+// where it is.
 void TestPointer::aDoubleClickAnswersWhatItLandsOn()
 {
     QFETCH(QString, caption);
+    QFETCH(int, rowsShowing);
     QFETCH(int, pauseMs);
     Session session;
     QVERIFY(session.start());
     TLMDRadioButton *target = session.option(18, caption);
-    const int view = session.box()->viewport()->height();
-    // The option's top eleven rows show at the bottom edge, the rest of the
-    // question below it.
-    session.bar()->setValue(target->mapTo(session.teste.questionArea(), QPoint(0, 0)).y() + 11 -
-                            view);
+    const int top = target->mapTo(session.teste.questionArea(), QPoint(0, 0)).y();
+    session.bar()->setValue(top + rowsShowing - session.box()->viewport()->height());
     QVERIFY(session.settled());
     const int scrolled = session.bar()->value();
-    const QPoint at = session.inWindow(target, QPoint(8, 5));
+    const QPoint at = session.inWindow(target, QPoint(8, 3));
     QWindow *window = session.teste.windowHandle();
 
     if (pauseMs < 0) {
@@ -134,7 +137,8 @@ void TestPointer::aDoubleClickAnswersWhatItLandsOn()
     }
     QVERIFY(session.settled());
 
-    QVERIFY(target->isChecked());
+    for (const TLMDRadioButton *option : session.question(18)->options())
+        QVERIFY2(option->isChecked() == (option == target), qPrintable(option->text()));
     QCOMPARE(QApplication::focusWidget(), target);
     QCOMPARE(session.bar()->value(), scrolled);
     int answered = 0;
