@@ -67,11 +67,6 @@ protected:
         bool taken = false;
         // The latest first; those added meanwhile wait for the next event.
         for (qsizetype i = m_watches.size() - 1; i >= 0 && !taken; --i) {
-            if (!alive) {
-                // Gone while a watcher had it: nothing may deliver it further.
-                taken = true;
-                break;
-            }
             const Watch &entry = m_watches.at(i);
             if (!entry.owner || !entry.root ||
                 (entry.root != widget && !entry.root->isAncestorOf(widget)))
@@ -79,6 +74,11 @@ protected:
             // A copy: the list may grow while the watcher runs.
             const Watcher watcher = entry.watcher;
             taken = watcher(widget, event);
+            if (!alive) {
+                // Gone while a watcher had it: nothing may deliver it further.
+                event->accept();
+                taken = true;
+            }
         }
         --m_handing;
         return taken;
