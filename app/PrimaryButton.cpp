@@ -42,22 +42,18 @@ bool PrimaryButton::eventFilter(QObject *watched, QEvent *event)
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick: {
         auto *mouse = static_cast<QMouseEvent *>(event);
-        const Qt::MouseButton button = mouse->button();
-        if (button == Qt::LeftButton || button == Qt::NoButton ||
+        if (mouse->button() == Qt::LeftButton ||
             !landsOnAButton(static_cast<QWindow *>(watched), mouse->position()))
             return false;
-        m_dropped |= button;
+        m_dropped.drop(*mouse);
         event->accept();
         return true;
     }
-    case QEvent::MouseButtonRelease: {
-        const Qt::MouseButton button = static_cast<QMouseEvent *>(event)->button();
-        if (!(m_dropped & button))
+    case QEvent::MouseButtonRelease:
+        if (!m_dropped.takeRelease(*static_cast<QMouseEvent *>(event)))
             return false;
-        m_dropped &= ~button;
         event->accept();
         return true;
-    }
     default:
         return false;
     }

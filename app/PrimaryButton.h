@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/DroppedPresses.h"
+
 #include <QObject>
 
 // Only the primary mouse button presses a button, chooses an age or answers a
@@ -25,6 +27,5 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    // Buttons whose press was dropped: their release goes the same way.
-    Qt::MouseButtons m_dropped;
+    DroppedPresses m_dropped;
 };

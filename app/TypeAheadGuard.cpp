@@ -59,19 +59,14 @@ bool TypeAheadGuard::eventFilter(QObject *watched, QEvent *event)
             return false;
         // A double click comes as an extra event right after its press.
         if (event->type() == QEvent::MouseButtonPress)
-            m_droppedPresses |= static_cast<QMouseEvent *>(event)->button();
+            m_droppedPresses.drop(*static_cast<QMouseEvent *>(event));
         event->accept();
         return true;
-    case QEvent::MouseButtonRelease: {
-        // Only the release of a dropped press: another press's release is
-        // still awaited by the control that took it.
-        const Qt::MouseButton button = static_cast<QMouseEvent *>(event)->button();
-        if (!(m_droppedPresses & button))
+    case QEvent::MouseButtonRelease:
+        if (!m_droppedPresses.takeRelease(*static_cast<QMouseEvent *>(event)))
             return false;
-        m_droppedPresses &= ~button;
         event->accept();
         return true;
-    }
     default:
         return false;
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/DroppedPresses.h"
+
 #include <QDeadlineTimer>
 #include <QObject>
 
@@ -32,6 +34,5 @@ protected:
 
 private:
     QDeadlineTimer m_until;
-    // Buttons whose press was dropped: their release goes the same way.
-    Qt::MouseButtons m_droppedPresses;
+    DroppedPresses m_droppedPresses;
 };
