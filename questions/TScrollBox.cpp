@@ -76,19 +76,14 @@ bool TScrollBox::watch(QWidget *watched, QEvent *event)
     case QEvent::KeyPress:
         // Key events come here at their first stop: `watched` has the focus.
         return arrowOutOfView(watched, static_cast<QKeyEvent *>(event));
-    case QEvent::KeyRelease: {
-        const auto *key = static_cast<QKeyEvent *>(event);
-        if (!key->isAutoRepeat() && key->key() == m_arrowHeld)
-            m_arrowHeld = 0;
-        return false;
-    }
     default:
         return false;
     }
 }
 
 // An arrow key on a control whose question is out of view brings it into view
-// and is taken; so are its repeats while it is held.
+// and is taken; so are its repeats, which a key held down goes on sending
+// until it comes up. Any new press starts afresh.
 bool TScrollBox::arrowOutOfView(QWidget *focus, QKeyEvent *key)
 {
     switch (key->key()) {

@@ -18,8 +18,8 @@ class SmoothScrollBar;
 // An answer never changes out of sight: while the question of the focused
 // control is not in view (scrolled away by the wheel, the scroll bar or the
 // paging keys, or the view still gliding), an arrow key only glides it into
-// view, and its repeats do nothing more until it is released. The arrows
-// change the answer once the question stands in view.
+// view, and its repeats while it is held do nothing more. The arrows change
+// the answer once the question stands in view.
 //
 // Page Up and Page Down glide by a page, Home and End to the top and to the
 // bottom.
@@ -55,6 +55,6 @@ private:
     bool arrowOutOfView(QWidget *focus, QKeyEvent *key);
 
     SmoothScrollBar *m_bar;
-    // The arrow key whose press only brought the focus into view, while held.
+    // The arrow key whose last press only brought the focus into view.
     int m_arrowHeld = 0;
 };

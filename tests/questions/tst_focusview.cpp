@@ -234,13 +234,18 @@ void TestFocusView::anArrowOutOfViewOnlyBringsTheAnswerBack()
     if (away != Away::HeldArrow) {
         QTest::keyClick(answer, Qt::Key_Down);
     } else {
-        // Held: the platform repeats the press until the key comes up.
+        // Held: the platform repeats the key, as releases and presses flagged
+        // as repeats, until it comes up.
+        const auto repeat = [answer] {
+            QTest::simulateEvent(answer, false, Qt::Key_Down, {}, QString(), true);
+            QTest::simulateEvent(answer, true, Qt::Key_Down, {}, QString(), true);
+        };
         QTest::keyPress(answer, Qt::Key_Down);
         for (int i = 0; i < 5; ++i)
-            QTest::simulateEvent(answer, true, Qt::Key_Down, {}, QString(), true);
+            repeat();
         QVERIFY(settled());
         for (int i = 0; i < 5; ++i)
-            QTest::simulateEvent(answer, true, Qt::Key_Down, {}, QString(), true);
+            repeat();
         QTest::keyRelease(answer, Qt::Key_Down);
     }
     QCOMPARE(QApplication::focusWidget(), answer);
