@@ -22,11 +22,16 @@ int iqValue(int rawScore)
     if (rawScore <= 41)
         return 2 * rawScore + 60;
     switch (rawScore) {
-    case 42: return 146;
-    case 43: return 150;
-    case 44: return 155;
-    case 45: return 160;
-    default: return aboveTheTable;
+    case 42:
+        return 146;
+    case 43:
+        return 150;
+    case 44:
+        return 155;
+    case 45:
+        return 160;
+    default:
+        return aboveTheTable;
     }
 }
 
@@ -63,13 +68,80 @@ QString ageText(int age)
     return age == 16 ? QStringLiteral("16 ou mais") : QString::number(age);
 }
 
+namespace {
+
+// The table's first row has no lower bound and its last row no upper one:
+// the last row is open-ended on screen, though it takes values up to 200.
+bool isOpenBelow(Band band)
+{
+    return band == Band::MuitoInferior;
+}
+
+bool isOpenAbove(Band band)
+{
+    return band == Band::MuitoSuperior;
+}
+
+int lowestOf(Band band)
+{
+    return bandUpTo[std::size_t(band) - 1] + 1;
+}
+
+int highestOf(Band band)
+{
+    return bandUpTo[std::size_t(band)];
+}
+
+} // namespace
+
+QString bandName(Band band)
+{
+    static const std::array<QString, bandCount> names = {
+        QStringLiteral("Muito Inferior"),  QStringLiteral("Inferior"),
+        QStringLiteral("Normal Inferior"), QStringLiteral("Normal"),
+        QStringLiteral("Normal Superior"), QStringLiteral("Superior"),
+        QStringLiteral("Muito Superior")};
+    return names[std::size_t(band)];
+}
+
+QString rangeLabel(Band band)
+{
+    if (isOpenBelow(band))
+        return QStringLiteral("< %1").arg(highestOf(band) + 1);
+    if (isOpenAbove(band))
+        return QStringLiteral("> %1").arg(lowestOf(band) - 1);
+    return QStringLiteral("%1-%2").arg(lowestOf(band)).arg(highestOf(band));
+}
+
+QString rangeWords(Band band)
+{
+    if (isOpenBelow(band))
+        return QStringLiteral("abaixo de %1").arg(highestOf(band) + 1);
+    if (isOpenAbove(band))
+        return QStringLiteral("acima de %1").arg(lowestOf(band) - 1);
+    return QStringLiteral("de %1 a %2").arg(lowestOf(band)).arg(highestOf(band));
+}
+
+QString clockText(int seconds)
+{
+    return QStringLiteral("%1:%2").arg(seconds / 60).arg(seconds % 60, 2, 10, QLatin1Char('0'));
+}
+
 Result score(int correctAnswers, int age, bool instant)
 {
-    if (instant)
-        return {correctAnswers, age, instantValue, Band::MuitoSuperior, true};
+    Result result;
+    result.correctAnswers = correctAnswers;
+    result.age = age;
+    result.instant = instant;
+    if (instant) {
+        result.iq = instantValue;
+        result.band = Band::MuitoSuperior;
+        return result;
+    }
     // Scoring never goes past 161, well inside the classification.
-    const int iq = iqValue(rawScore(correctAnswers, age));
-    return {correctAnswers, age, iq, *bandOf(iq), false};
+    result.iq = iqValue(rawScore(correctAnswers, age));
+    result.band = *bandOf(result.iq);
+    return result;
 }
 
 } // namespace Scoring
