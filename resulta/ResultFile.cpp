@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <QStorageInfo>
 
 namespace ResultFile {
 
@@ -68,6 +69,8 @@ QString proposedFolder()
     return QDir::homePath();
 }
 
+// Qt tells a failed open in the system's language, and often only as
+// "cannot open": the reason is read from what stands in the way.
 QString obstacle(const QString &path)
 {
     const QFileInfo target(path);
@@ -87,13 +90,27 @@ QString obstacle(const QString &path)
 
 namespace {
 
-// QSaveFile reports its failures in the system's language, and often only
-// as "cannot open": the reason is told from what stands in the way.
-QString reasonFor(const QFileDevice &file, const QString &path)
+// A file may take fewer bytes at a time than it is given; all or none.
+bool writeAll(QFileDevice &file, const QByteArray &bytes)
 {
-    if (file.error() == QFileDevice::ResourceError)
+    qint64 written = 0;
+    while (written < bytes.size()) {
+        const qint64 step = file.write(bytes.constData() + written, bytes.size() - written);
+        if (step <= 0)
+            return false;
+        written += step;
+    }
+    return file.flush();
+}
+
+// Qt names a failed write vaguely, and in the system's language: a disk
+// without room for the file is told from the disk itself.
+QString writeFailure(const QString &path, qint64 size)
+{
+    const QStorageInfo disk(QFileInfo(path).absolutePath());
+    if (disk.isValid() && disk.bytesAvailable() < size)
         return QStringLiteral("Não há espaço livre no disco.");
-    return obstacle(path);
+    return QStringLiteral("O disco não aceitou os dados do arquivo.");
 }
 
 } // namespace
@@ -102,13 +119,13 @@ std::optional<QString> save(const QString &path, const QByteArray &bytes)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        return reasonFor(file, path);
-    // Flushed before the commit: QSaveFile would rename a file whose last
-    // flush failed into place. Left uncommitted, the new file goes away.
-    if (file.write(bytes) != bytes.size() || !file.flush())
-        return reasonFor(file, path);
+        return obstacle(path);
+    // QSaveFile would still rename a file cut short by a full disk into
+    // place. Left uncommitted, the new file goes away with its bytes.
+    if (!writeAll(file, bytes))
+        return writeFailure(path, bytes.size());
     if (!file.commit())
-        return reasonFor(file, path);
+        return obstacle(path);
     return std::nullopt;
 }
 

@@ -233,19 +233,18 @@ void TResultados::confirmCopy(bool copied)
     ui->copiar->setText(copied ? QStringLiteral("Resultado copiado") : m_copyCaption);
 }
 
-namespace {
-
 // Input typed or clicked behind a dialog's answer, or queued behind the
-// click that opened it, is meant for that dialog, never for the window.
-template <typename Dialog> int runGuarded(Dialog &dialog)
+// click that opened it, is meant for that dialog, never for the window. The
+// window then takes the keyboard back, whether or not a window manager gives
+// it.
+int TResultados::runDialog(QDialog &dialog)
 {
     TypeAheadGuard::hold();
     const int answer = dialog.exec();
     TypeAheadGuard::hold();
+    activateWindow();
     return answer;
 }
-
-} // namespace
 
 void TResultados::saveAsPdf()
 {
@@ -258,7 +257,7 @@ void TResultados::saveAsPdf()
     dialog.setNameFilter(QStringLiteral("Documentos PDF (*.pdf)"));
     dialog.setDefaultSuffix(QStringLiteral("pdf"));
     dialog.selectFile(ResultFile::proposedName(m_result));
-    if (runGuarded(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    if (runDialog(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
     savePdfTo(dialog.selectedFiles().constFirst());
 }
@@ -283,7 +282,7 @@ void TResultados::printResult()
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
     dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
     dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
-    if (runGuarded(dialog) != QDialog::Accepted)
+    if (runDialog(dialog) != QDialog::Accepted)
         return;
     printTo(printer);
 }

@@ -81,6 +81,7 @@ private:
     void describeResult();
     void addTenPoints();
     void confirmCopy(bool copied);
+    int runDialog(QDialog &dialog);
     QString notice() const;
     void tellFailure(const QString &what, const QString &where, const QString &reason);
 
