@@ -70,26 +70,25 @@ QString ageText(int age)
 
 namespace {
 
+// How one kind of text writes a band's range: below the first row's top,
+// above the last row's bottom, or from one bound to the other.
+struct RangeForms
+{
+    QString below;
+    QString above;
+    QString between;
+};
+
 // The table's first row has no lower bound and its last row no upper one:
 // the last row is open-ended on screen, though it takes values up to 200.
-bool isOpenBelow(Band band)
+QString range(Band band, const RangeForms &forms)
 {
-    return band == Band::MuitoInferior;
-}
-
-bool isOpenAbove(Band band)
-{
-    return band == Band::MuitoSuperior;
-}
-
-int lowestOf(Band band)
-{
-    return bandUpTo[std::size_t(band) - 1] + 1;
-}
-
-int highestOf(Band band)
-{
-    return bandUpTo[std::size_t(band)];
+    const std::size_t row = std::size_t(band);
+    if (band == Band::MuitoInferior)
+        return forms.below.arg(bandUpTo[row] + 1);
+    if (band == Band::MuitoSuperior)
+        return forms.above.arg(bandUpTo[row - 1]);
+    return forms.between.arg(bandUpTo[row - 1] + 1).arg(bandUpTo[row]);
 }
 
 } // namespace
@@ -106,20 +105,16 @@ QString bandName(Band band)
 
 QString rangeLabel(Band band)
 {
-    if (isOpenBelow(band))
-        return QStringLiteral("< %1").arg(highestOf(band) + 1);
-    if (isOpenAbove(band))
-        return QStringLiteral("> %1").arg(lowestOf(band) - 1);
-    return QStringLiteral("%1-%2").arg(lowestOf(band)).arg(highestOf(band));
+    static const RangeForms label = {QStringLiteral("< %1"), QStringLiteral("> %1"),
+                                     QStringLiteral("%1-%2")};
+    return range(band, label);
 }
 
 QString rangeWords(Band band)
 {
-    if (isOpenBelow(band))
-        return QStringLiteral("abaixo de %1").arg(highestOf(band) + 1);
-    if (isOpenAbove(band))
-        return QStringLiteral("acima de %1").arg(lowestOf(band) - 1);
-    return QStringLiteral("de %1 a %2").arg(lowestOf(band)).arg(highestOf(band));
+    static const RangeForms words = {QStringLiteral("abaixo de %1"), QStringLiteral("acima de %1"),
+                                     QStringLiteral("de %1 a %2")};
+    return range(band, words);
 }
 
 QString clockText(int seconds)

@@ -1,5 +1,6 @@
 #include "resulta/TResultados.h"
 
+#include "FinishedTest.h"
 #include "app/Fonts.h"
 #include "app/NoSettings.h"
 #include "app/TypeAheadGuard.h"
@@ -20,8 +21,6 @@
 #include <QTimer>
 
 #include <memory>
-
-Q_DECLARE_METATYPE(Scoring::Result)
 
 // Copying the result from the results window, by its action and by Ctrl+C:
 // what lands on the clipboard, and what the keyboard and a screen reader
@@ -52,17 +51,6 @@ private:
 };
 
 namespace {
-
-// 13/12/2026 at 10:45 local time, 32:10 of the 45 minutes used.
-Scoring::Result finished(const QString &name, int correct, int age, bool instant = false)
-{
-    Scoring::Result result = Scoring::score(correct, age, instant);
-    result.name = name;
-    result.endedAt = QDateTime(QDate(2026, 12, 13), QTime(10, 45));
-    result.secondsAllowed = 2700;
-    result.secondsUsed = 1930;
-    return result;
-}
 
 // Cancels every dialog that comes up over `window` while it lives, and
 // keeps the name of each one's class.
@@ -138,7 +126,7 @@ void TestResultCopy::copiedText_data()
     QTest::addColumn<QStringList>("lines");
     const QString longName = QStringLiteral("Maria Aparecida ").repeated(20).trimmed();
 
-    QTest::newRow("normal") << finished(QStringLiteral("Ana Souza"), 25, 12) << QString()
+    QTest::newRow("normal") << finishedTest(QStringLiteral("Ana Souza"), 25, 12) << QString()
                             << QStringList{title,
                                            "Nome: Ana Souza",
                                            "Idade: 12",
@@ -147,12 +135,12 @@ void TestResultCopy::copiedText_data()
                                            "Seu Q.I.: 104",
                                            "Classificação: Normal (Q.I. de 91 a 110)"};
     QTest::newRow("instant finish before an age was chosen")
-        << finished(QStringLiteral("Ana"), 0, 0, true) << QString()
+        << finishedTest(QStringLiteral("Ana"), 0, 0, true) << QString()
         << QStringList{
                title,    "Nome: Ana",     date,
                timeUsed, "Seu Q.I.: 248", "Classificação: Muito Superior (Q.I. acima de 130)"};
     QTest::newRow("after the plus-ten code")
-        << finished(QStringLiteral("Ana Souza"), 25, 12) << QStringLiteral("maisdezpontos\r")
+        << finishedTest(QStringLiteral("Ana Souza"), 25, 12) << QStringLiteral("maisdezpontos\r")
         << QStringList{title,
                        "Nome: Ana Souza",
                        "Idade: 12",
@@ -161,7 +149,7 @@ void TestResultCopy::copiedText_data()
                        "Seu Q.I.: 114",
                        "Classificação: Normal Superior (Q.I. de 111 a 120)"};
     QTest::newRow("plus ten past the table keeps the band")
-        << finished(QStringLiteral("Ana"), 0, 16, true) << QStringLiteral("maisdezpontos\r")
+        << finishedTest(QStringLiteral("Ana"), 0, 16, true) << QStringLiteral("maisdezpontos\r")
         << QStringList{title,
                        "Nome: Ana",
                        "Idade: 16 ou mais",
@@ -170,7 +158,7 @@ void TestResultCopy::copiedText_data()
                        "Seu Q.I.: 258",
                        "Classificação: Muito Superior (Q.I. acima de 130)"};
     QTest::newRow("above the table, lowest band")
-        << finished(QStringLiteral("Bia"), 60, 9) << QString()
+        << finishedTest(QStringLiteral("Bia"), 60, 9) << QString()
         << QStringList{title,
                        "Nome: Bia",
                        "Idade: 9",
@@ -178,7 +166,7 @@ void TestResultCopy::copiedText_data()
                        timeUsed,
                        "Seu Q.I.: 160+",
                        "Classificação: Muito Superior (Q.I. acima de 130)"};
-    QTest::newRow("lowest band") << finished(QStringLiteral("Zé"), 0, 16) << QString()
+    QTest::newRow("lowest band") << finishedTest(QStringLiteral("Zé"), 0, 16) << QString()
                                  << QStringList{
                                         title,
                                         "Nome: Zé",
@@ -188,7 +176,7 @@ void TestResultCopy::copiedText_data()
                                         "Seu Q.I.: 36",
                                         "Classificação: Muito Inferior (Q.I. abaixo de 71)"};
     QTest::newRow("control characters in the name")
-        << finished(QStringLiteral("\tAna\r\nde\x01\x1bSouza\n"), 25, 12) << QString()
+        << finishedTest(QStringLiteral("\tAna\r\nde\x01\x1bSouza\n"), 25, 12) << QString()
         << QStringList{title,
                        "Nome: Ana de Souza",
                        "Idade: 12",
@@ -197,7 +185,7 @@ void TestResultCopy::copiedText_data()
                        "Seu Q.I.: 104",
                        "Classificação: Normal (Q.I. de 91 a 110)"};
     QTest::newRow("a very long name is copied whole")
-        << finished(longName, 25, 12) << QString()
+        << finishedTest(longName, 25, 12) << QString()
         << QStringList{title,
                        "Nome: " + longName,
                        "Idade: 12",
@@ -206,10 +194,10 @@ void TestResultCopy::copiedText_data()
                        "Seu Q.I.: 104",
                        "Classificação: Normal (Q.I. de 91 a 110)"};
     QTest::newRow("no name, no line")
-        << finished(QStringLiteral(" \n "), 25, 12) << QString()
+        << finishedTest(QStringLiteral(" \n "), 25, 12) << QString()
         << QStringList{title,    "Idade: 12",     date,
                        timeUsed, "Seu Q.I.: 104", "Classificação: Normal (Q.I. de 91 a 110)"};
-    Scoring::Result timeUp = finished(QStringLiteral("Ana"), 25, 12);
+    Scoring::Result timeUp = finishedTest(QStringLiteral("Ana"), 25, 12);
     timeUp.secondsUsed = 2700;
     QTest::newRow("time ran out") << timeUp << QString()
                                   << QStringList{title,
@@ -238,7 +226,7 @@ void TestResultCopy::copiedText()
 
 void TestResultCopy::copiedTableHoldsTheSameValues()
 {
-    m_window->setResult(finished(QStringLiteral("Ana <b>Souza</b> & cia"), 25, 12));
+    m_window->setResult(finishedTest(QStringLiteral("Ana <b>Souza</b> & cia"), 25, 12));
     QTest::keyClick(m_window.get(), Qt::Key_C, Qt::ControlModifier);
     const QMimeData *copied = QGuiApplication::clipboard()->mimeData();
     QVERIFY(copied && copied->hasHtml());
@@ -255,7 +243,7 @@ void TestResultCopy::copiedTableHoldsTheSameValues()
 
 void TestResultCopy::copyIsConfirmedUntilTheResultChanges()
 {
-    m_window->setResult(finished(QStringLiteral("Ana"), 25, 12));
+    m_window->setResult(finishedTest(QStringLiteral("Ana"), 25, 12));
     auto *copy = control<TLabel>(*m_window, "copiar");
     QCOMPARE(copy->text(), QStringLiteral("Copiar resultado"));
     QTest::keyClick(m_window.get(), Qt::Key_C, Qt::ControlModifier);
@@ -278,7 +266,7 @@ void TestResultCopy::copyIsConfirmedUntilTheResultChanges()
 // after them works, also when a held shortcut repeats as key presses.
 void TestResultCopy::shortcutsAreNotTyped()
 {
-    m_window->setResult(finished(QStringLiteral("Ana"), 25, 12)); // 104
+    m_window->setResult(finishedTest(QStringLiteral("Ana"), 25, 12)); // 104
     DialogCanceller dialogs(m_window.get());
     for (const Qt::Key key : {Qt::Key_C, Qt::Key_S, Qt::Key_P}) {
         // Keys right behind a dialog's answer were meant for the dialog;
@@ -335,7 +323,7 @@ void TestResultCopy::actionsAreNamedButtons()
     QFETCH(QString, action);
     QFETCH(QString, name);
     QFETCH(QString, opens);
-    m_window->setResult(finished(QStringLiteral("Ana"), 25, 12));
+    m_window->setResult(finishedTest(QStringLiteral("Ana"), 25, 12));
     auto *label = m_window->findChild<TLabel *>(action);
     QVERIFY(label);
     QAccessibleInterface *item = AccessibleTree::find(m_window.get(), QAccessible::Button, name);

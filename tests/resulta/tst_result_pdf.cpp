@@ -1,5 +1,6 @@
 #include "resulta/TResultados.h"
 
+#include "FinishedTest.h"
 #include "app/Fonts.h"
 #include "app/NoSettings.h"
 #include "app/Translations.h"
@@ -24,8 +25,6 @@
 
 #include <memory>
 #include <optional>
-
-Q_DECLARE_METATYPE(Scoring::Result)
 
 // The result kept as a PDF page, saved through the path behind the file
 // dialog and printed to a PDF printer, read back with poppler's tools; and
@@ -59,16 +58,6 @@ private:
 };
 
 namespace {
-
-Scoring::Result finished(const QString &name, int correct, int age, bool instant = false)
-{
-    Scoring::Result result = Scoring::score(correct, age, instant);
-    result.name = name;
-    result.endedAt = QDateTime(QDate(2026, 12, 13), QTime(10, 45));
-    result.secondsAllowed = 2700;
-    result.secondsUsed = 1930;
-    return result;
-}
 
 QString run(const char *tool, const QStringList &arguments)
 {
@@ -192,14 +181,14 @@ void TestResultPdf::savedPage_data()
 {
     QTest::addColumn<Scoring::Result>("result");
     QTest::addColumn<QStringList>("found");
-    QTest::newRow("normal") << finished(QStringLiteral("Ana Souza"), 25, 12)
+    QTest::newRow("normal") << finishedTest(QStringLiteral("Ana Souza"), 25, 12)
                             << QStringList{"Nome: Ana Souza", "Idade: 12", "13/12/2026, 10:45",
                                            "32:10 de 45:00",  "104",       "Normal",
                                            "de 91 a 110"};
     QTest::newRow("instant finish, no age")
-        << finished(QStringLiteral("Filipe Fialho"), 0, 0, true)
+        << finishedTest(QStringLiteral("Filipe Fialho"), 0, 0, true)
         << QStringList{"Filipe Fialho", "248", "Muito Superior", "acima de 130"};
-    QTest::newRow("above the table") << finished(QStringLiteral("Bia"), 60, 9)
+    QTest::newRow("above the table") << finishedTest(QStringLiteral("Bia"), 60, 9)
                                      << QStringList{"Bia", "Idade: 9", "160+", "Muito Superior"};
 }
 
@@ -245,7 +234,7 @@ void TestResultPdf::userRowIsHighlighted()
     QFETCH(QString, row);
     QFETCH(QString, above);
     QFETCH(QString, below);
-    m_window->setResult(finished(QStringLiteral("Ana"), correct, 10));
+    m_window->setResult(finishedTest(QStringLiteral("Ana"), correct, 10));
     const QString pdf = m_folder->filePath(QStringLiteral("resultado.pdf"));
     QVERIFY(m_window->savePdfTo(pdf));
     const QImage page = rendered(pdf, m_folder->path());
@@ -264,7 +253,7 @@ void TestResultPdf::userRowIsHighlighted()
 
 void TestResultPdf::printedPage()
 {
-    m_window->setResult(finished(QStringLiteral("Ana Souza"), 25, 12));
+    m_window->setResult(finishedTest(QStringLiteral("Ana Souza"), 25, 12));
     const QString pdf = m_folder->filePath(QStringLiteral("impresso.pdf"));
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
@@ -328,7 +317,7 @@ void TestResultPdf::failedSaveLeavesNothing()
     if (QFile old(pdf); old.open(QIODevice::ReadOnly))
         keptBytes = old.readAll();
 
-    m_window->setResult(finished(QStringLiteral("Ana Souza"), 25, 12));
+    m_window->setResult(finishedTest(QStringLiteral("Ana Souza"), 25, 12));
     const Scoring::Result shown = m_window->result();
     QVERIFY(!m_window->savePdfTo(pdf));
 
@@ -373,7 +362,7 @@ void TestResultPdf::proposedName()
 {
     QFETCH(QString, name);
     QFETCH(QString, proposed);
-    QCOMPARE(ResultFile::proposedName(finished(name, 25, 12)), proposed);
+    QCOMPARE(ResultFile::proposedName(finishedTest(name, 25, 12)), proposed);
 }
 
 void TestResultPdf::saveDialogProposesAndSaves_data()
@@ -395,7 +384,7 @@ void TestResultPdf::saveDialogProposesAndSaves()
     const QString folder = documents ? m_home + QStringLiteral("/Documents") : m_home;
     if (documents)
         QVERIFY(QDir(m_home).mkpath(QStringLiteral("Documents")));
-    m_window->setResult(finished(name, 25, 12));
+    m_window->setResult(finishedTest(name, 25, 12));
     m_window->show();
     QVERIFY(activate(m_window.get()));
     // Keys right behind the last dialog's answer would be meant for it.
