@@ -264,6 +264,15 @@ void TestResultPdf::printedPage()
     const QString text = pageText(pdf);
     for (const char *words : {"Nome: Ana Souza", "104", "Normal", "Muito Inferior", "> 130"})
         QVERIFY2(text.contains(QString::fromUtf8(words)), words);
+
+    // A file that cannot be made is told, like a save.
+    const QString nowhere = m_folder->filePath(QStringLiteral("removida/impresso.pdf"));
+    printer.setOutputFileName(nowhere);
+    QVERIFY(!m_window->printTo(printer));
+    QCOMPARE(m_desktop->messages.size(), 1);
+    QVERIFY(m_desktop->messages.first().text.contains(nowhere));
+    QVERIFY(m_desktop->messages.first().text.endsWith(QStringLiteral("A pasta não existe.")));
+    QCOMPARE(entries(m_folder->path()), QStringList{"impresso.pdf"});
 }
 
 void TestResultPdf::failedSaveLeavesNothing_data()
@@ -369,18 +378,23 @@ void TestResultPdf::saveDialogProposesAndSaves_data()
 {
     QTest::addColumn<bool>("documents");
     QTest::addColumn<QString>("name");
-    QTest::newRow("home, when there is no documents folder") << false << "Ana Souza";
-    QTest::newRow("documents folder") << true << "Ana Souza";
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("home, when there is no documents folder") << false << "Ana Souza" << true;
+    QTest::newRow("documents folder") << true << "Ana Souza" << true;
     QTest::newRow("a very long name, cut to fit")
-        << true << QStringLiteral("Maria Aparecida ").repeated(10) + QString(100, QChar(0x1F600));
+        << true << QStringLiteral("Maria Aparecida ").repeated(10) + QString(100, QChar(0x1F600))
+        << true;
+    QTest::newRow("cancelled") << true << "Ana Souza" << false;
 }
 
 // Ctrl+S opens Qt's own file dialog, in Portuguese, on the proposed name;
-// accepting it saves the page there, and the dialog keeps nothing.
+// accepting it saves the page there, cancelling it saves nothing, and the
+// dialog keeps nothing.
 void TestResultPdf::saveDialogProposesAndSaves()
 {
     QFETCH(bool, documents);
     QFETCH(QString, name);
+    QFETCH(bool, accepted);
     const QString folder = documents ? m_home + QStringLiteral("/Documents") : m_home;
     if (documents)
         QVERIFY(QDir(m_home).mkpath(QStringLiteral("Documents")));
@@ -404,8 +418,11 @@ void TestResultPdf::saveDialogProposesAndSaves()
         native = !dialog->testOption(QFileDialog::DontUseNativeDialog);
         asksBeforeReplacing = !dialog->testOption(QFileDialog::DontConfirmOverwrite);
         saveButton = dialog->labelText(QFileDialog::Accept);
-        // As the save button does: QFileDialog's own accept() is not public.
-        static_cast<QDialog *>(dialog)->accept();
+        // As the buttons do: QFileDialog's own accept() is not public.
+        if (accepted)
+            static_cast<QDialog *>(dialog)->accept();
+        else
+            dialog->reject();
     });
     QTest::keyClick(m_window.get(), Qt::Key_S, Qt::ControlModifier);
 
@@ -418,14 +435,17 @@ void TestResultPdf::saveDialogProposesAndSaves()
     QVERIFY(asksBeforeReplacing);
     QCOMPARE(saveButton, QStringLiteral("&Salvar"));
     QVERIFY(m_desktop->messages.isEmpty());
-    QCOMPARE(pageCount(folder + QLatin1Char('/') + expected), 1);
+    const QString saved = folder + QLatin1Char('/') + expected;
+    if (accepted)
+        QCOMPARE(pageCount(saved), 1);
+    QCOMPARE(QFileInfo::exists(saved), accepted);
+    QVERIFY(m_window->isVisible());
     // Only the chosen file was written: no settings, no history.
     QStringList written = entries(m_home);
     written.removeAll(QStringLiteral("Documents"));
-    if (!documents)
-        written.removeAll(expected);
+    written.removeAll(expected);
     QCOMPARE(written, QStringList());
-    QFile::remove(folder + QLatin1Char('/') + expected);
+    QFile::remove(saved);
 }
 
 QTEST_MAIN(TestResultPdf)
