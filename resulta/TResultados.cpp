@@ -76,19 +76,22 @@ QAccessibleInterface *TResultados::createAccessibleInterface()
 
 void TResultados::bindActions()
 {
-    const std::pair<TLabel *, void (TResultados::*)()> actions[] = {
-        {ui->copiar, &TResultados::copyResult},
-        {ui->salvarpdf, &TResultados::saveAsPdf},
-        {ui->imprimir, &TResultados::printResult},
+    struct Action
+    {
+        TLabel *label;
+        QKeySequence::StandardKey keys;
+        void (TResultados::*run)();
     };
-    const QKeySequence::StandardKey keys[] = {QKeySequence::Copy, QKeySequence::Save,
-                                              QKeySequence::Print};
-    for (std::size_t i = 0; i < std::size(actions); ++i) {
-        const auto [label, action] = actions[i];
-        connect(label, &TLabel::clicked, this, action);
+    const Action actions[] = {
+        {ui->copiar, QKeySequence::Copy, &TResultados::copyResult},
+        {ui->salvarpdf, QKeySequence::Save, &TResultados::saveAsPdf},
+        {ui->imprimir, QKeySequence::Print, &TResultados::printResult},
+    };
+    for (const Action &action : actions) {
+        connect(action.label, &TLabel::clicked, this, action.run);
         auto *shortcut = new QShortcut(this);
-        shortcut->setKeys(keys[i]);
-        connect(shortcut, &QShortcut::activated, this, action);
+        shortcut->setKeys(action.keys);
+        connect(shortcut, &QShortcut::activated, this, action.run);
     }
     m_copyCaption = ui->copiar->text();
     // Another program taking the clipboard drops the copy, and with it the
@@ -292,17 +295,20 @@ bool TResultados::printTo(QPrinter &printer)
     const bool toFile = !printer.outputFileName().isEmpty();
     const QString where =
         toFile ? QDir::toNativeSeparators(printer.outputFileName()) : printer.printerName();
+    const QString refused = QStringLiteral("A impressora não aceitou o trabalho.");
     QPainter painter;
     if (!painter.begin(&printer)) {
         tellFailure(QStringLiteral("imprimir"), where,
-                    toFile ? ResultFile::obstacle(printer.outputFileName())
-                           : QStringLiteral("A impressora não aceitou o trabalho."));
+                    toFile ? ResultFile::obstacle(printer.outputFileName()) : refused);
         return false;
     }
     // The painter starts at the top left corner of the printable area.
     const QSize printable = printer.pageLayout().paintRectPixels(printer.resolution()).size();
     ResultPage::paint(painter, QRectF(QPointF(), printable), m_result, notice());
-    painter.end();
+    if (!painter.end()) {
+        tellFailure(QStringLiteral("imprimir"), where, refused);
+        return false;
+    }
     return true;
 }
 
