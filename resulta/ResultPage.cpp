@@ -12,6 +12,8 @@
 #include <QPolygonF>
 #include <QSvgRenderer>
 
+#include <algorithm>
+
 namespace ResultPage {
 
 namespace {
