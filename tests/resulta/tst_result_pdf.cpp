@@ -365,6 +365,14 @@ void TestResultPdf::proposedName_data()
                                   << "Raciomar - 2026-12-13.pdf";
     QTest::newRow("accents") << "José Conceição"
                              << "Raciomar - José Conceição - 2026-12-13.pdf";
+    // 255 bytes at most: 227 for the name, never a character cut in two.
+    const QString face = QStringLiteral("\U0001F600");
+    QTest::newRow("long, four bytes a character")
+        << "Maria " + face.repeated(100)
+        << "Raciomar - Maria " + face.repeated(55) + " - 2026-12-13.pdf";
+    QTest::newRow("long, two bytes a character")
+        << QString(200, QChar(0xe9))
+        << "Raciomar - " + QString(113, QChar(0xe9)) + " - 2026-12-13.pdf";
 }
 
 void TestResultPdf::proposedName()
@@ -382,7 +390,9 @@ void TestResultPdf::saveDialogProposesAndSaves_data()
     QTest::newRow("home, when there is no documents folder") << false << "Ana Souza" << true;
     QTest::newRow("documents folder") << true << "Ana Souza" << true;
     QTest::newRow("a very long name, cut to fit")
-        << true << QStringLiteral("Maria Aparecida ").repeated(10) + QString(100, QChar(0x1F600))
+        << true
+        << QStringLiteral("Maria Aparecida ").repeated(10) +
+               QStringLiteral("\U0001F600").repeated(100)
         << true;
     QTest::newRow("cancelled") << true << "Ana Souza" << false;
 }
