@@ -3,6 +3,7 @@
 #include "app/Desktop.h"
 #include "app/Fonts.h"
 #include "app/InputFilters.h"
+#include "app/NoSettings.h"
 #include "app/Translations.h"
 #include "controls/Accessibility.h"
 
@@ -20,6 +21,7 @@ RaciomarApp::RaciomarApp(int &argc, char **argv) : QApplication(argc, argv)
     setQuitOnLastWindowClosed(false);
     Fonts::install();
     Translations::install();
+    NoSettings::install();
     installAccessibility();
     InputFilters::install();
 }

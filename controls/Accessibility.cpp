@@ -100,7 +100,7 @@ public:
     }
 };
 
-// A caption, or a button once it takes the keyboard.
+// A caption or a paragraph, or a button once it takes the keyboard.
 class LabelInterface : public Accessible::Button
 {
 public:
@@ -108,7 +108,10 @@ public:
 
     QAccessible::Role role() const override
     {
-        return isPressable(widget()) ? QAccessible::Button : QAccessible::StaticText;
+        if (isPressable(widget()))
+            return QAccessible::Button;
+        return static_cast<const TLabel *>(widget())->isParagraph() ? QAccessible::Paragraph
+                                                                    : QAccessible::StaticText;
     }
 
     QAccessible::State state() const override
@@ -141,10 +144,11 @@ public:
     }
 };
 
-// Qt asks for each class of an object, most derived first. A control of an
-// upper folder answers for itself; this folder's controls are known by type.
-// A plain widget, reached last, is a container.
-QAccessibleInterface *controlInterface(const QString &className, QObject *object)
+// Qt asks for each class of an object, most derived first; the type of the
+// object decides at the first ask. A control of an upper folder answers for
+// itself; this folder's controls are known by type, and a plain widget is a
+// container. Anything else is left to Qt.
+QAccessibleInterface *controlInterface(const QString &, QObject *object)
 {
     auto *widget = qobject_cast<QWidget *>(object);
     if (!widget)
@@ -170,7 +174,7 @@ QAccessibleInterface *controlInterface(const QString &className, QObject *object
     // A bare frame (the box drawn round a value) is only a line on screen.
     if (object->metaObject() == &QFrame::staticMetaObject)
         return new Accessible::Graphic(widget);
-    if (className == u"QWidget")
+    if (object->metaObject() == &QWidget::staticMetaObject)
         return new Accessible::Container(widget);
     return nullptr;
 }

@@ -18,6 +18,7 @@ class TLabel : public QLabel
     Q_PROPERTY(QColor textColor READ textColor WRITE setTextColor)
     Q_PROPERTY(QColor backgroundColor READ backgroundColor WRITE setBackgroundColor)
     Q_PROPERTY(bool autoSize READ autoSize WRITE setAutoSize)
+    Q_PROPERTY(bool paragraph READ isParagraph WRITE setParagraph)
 
 public:
     explicit TLabel(QWidget *parent = nullptr);
@@ -39,6 +40,11 @@ public:
     bool autoSize() const { return m_autoSize; }
     void setAutoSize(bool on);
 
+    // Prose, such as a notice, rather than a caption: screen readers read it
+    // in its place as a paragraph, and do not announce it with its window.
+    bool isParagraph() const { return m_paragraph; }
+    void setParagraph(bool paragraph) { m_paragraph = paragraph; }
+
 public slots:
     void click() { emit clicked(); }
 
@@ -58,6 +64,7 @@ private:
     void fitToText();
 
     bool m_autoSize = false;
+    bool m_paragraph = false;
     ClickTracker m_click;
     SpaceTracker m_space;
 };

@@ -15,6 +15,7 @@
 #include "resulta/TResultados.h"
 
 #include <QCloseEvent>
+#include <QDateTime>
 #include <QFontMetrics>
 #include <QLabel>
 
@@ -41,6 +42,8 @@ TTeste::TTeste(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui::TTest
     NarrowFit::fitSignature(ui->LMDLabelFill1);
     setFixedSize(size());
     nameForScreenReaders();
+    // The form holds the length of the test, as the countdown's start.
+    m_testSeconds = ui->tempo->remainingSeconds();
 
     m_area = new QuestionArea(QuestionBank::load(), ui->ScrollBox1);
     ui->ScrollBox1->setWidget(m_area);
@@ -97,9 +100,14 @@ void TTeste::bindEvents()
 
 TTeste::~TTeste() = default;
 
+QAccessibleInterface *TTeste::createAccessibleInterface()
+{
+    return new Accessible::Container(this);
+}
+
 QString TTeste::timeCaption(int seconds)
 {
-    return QStringLiteral("%1:%2").arg(seconds / 60).arg(seconds % 60, 2, 10, QLatin1Char('0'));
+    return Scoring::clockText(seconds);
 }
 
 void TTeste::LMDShapeButton2Click()
@@ -247,11 +255,17 @@ void TTeste::Concluir(bool instant)
     Desktop::current().dismissMessages();
 
     // With no age chosen (only possible through the instant finish) the age stays blank.
-    const Scoring::Result result = Scoring::score(countCorrectAnswers(), chosenAge(), instant);
+    Scoring::Result result = Scoring::score(countCorrectAnswers(), chosenAge(), instant);
+    result.name = ui->nome->text();
+    result.endedAt = QDateTime::currentDateTime();
+    // What the countdown had counted when the test ended, however it ended:
+    // all of it when the time ran out, none when the instant finish came
+    // before the start.
+    result.secondsAllowed = m_testSeconds;
+    result.secondsUsed = m_testSeconds - ui->tempo->remainingSeconds();
 
     // The results window goes away on every way out; only a normal close ends the run.
     auto results = std::make_unique<TResultados>(this);
-    results->setName(ui->nome->text());
     results->setResult(result);
     results->exec();
     results.reset();

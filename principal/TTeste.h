@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/Accessibility.h"
 #include "frame/TypedCode.h"
 
 #include <QWidget>
@@ -17,13 +18,16 @@ class TLMDHiTimer;
 // countdown, and the end of the test. Each handler is named after the control
 // and event it answers (tempoClick, ContaTempoTimer), so the form and the code
 // read together.
-class TTeste : public QWidget
+class TTeste : public QWidget, public AccessibleControl
 {
     Q_OBJECT
 
 public:
     explicit TTeste(QWidget *parent = nullptr);
     ~TTeste() override;
+
+    // A window that lists only what a reader should meet.
+    QAccessibleInterface *createAccessibleInterface() override;
 
     QuestionArea *questionArea() const { return m_area; }
     TLMDHiTimer *ContaTempo = nullptr;
@@ -70,6 +74,7 @@ private:
     std::unique_ptr<Ui::TTeste> ui;
     QuestionArea *m_area = nullptr;
     bool m_concluded = false;
+    int m_testSeconds = 0;
     Qt::FocusPolicy m_finishFocus = Qt::TabFocus;
     TypedCode m_typed;
 };

@@ -1,5 +1,7 @@
 #include "resulta/ClassificationTable.h"
 
+#include "resulta/ResultsAccessibility.h"
+
 #include <QAccessible>
 #include <QLabel>
 
@@ -9,6 +11,11 @@ ClassificationTable::ClassificationTable(QWidget *parent) : QWidget(parent)
 {
     // Only a place in the window: clicks and hints belong to what lies beneath.
     setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+QAccessibleInterface *ClassificationTable::createAccessibleInterface()
+{
+    return ResultsAccessibility::classification(this);
 }
 
 void ClassificationTable::setRows(const Rows &rows, QWidget *bar, QLabel *bandCaption,

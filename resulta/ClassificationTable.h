@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/Accessibility.h"
 #include "resulta/Scoring.h"
 
 #include <QWidget>
@@ -13,7 +14,7 @@ class QLabel;
 // table knows only which row shows which band, and keeps the bar on the
 // chosen one. It paints nothing itself: it stands for its rows when a screen
 // reader walks the window.
-class ClassificationTable : public QWidget
+class ClassificationTable : public QWidget, public AccessibleControl
 {
     Q_OBJECT
 
@@ -26,6 +27,9 @@ public:
     using Rows = std::array<Row, Scoring::bandCount>;
 
     explicit ClassificationTable(QWidget *parent = nullptr);
+
+    // A list of the seven rows, the user's selected.
+    QAccessibleInterface *createAccessibleInterface() override;
 
     // Rows lowest band first; the captions head the two columns.
     void setRows(const Rows &rows, QWidget *bar, QLabel *bandCaption, QLabel *rangeCaption);

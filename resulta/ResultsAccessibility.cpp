@@ -172,38 +172,18 @@ private:
     }
 };
 
-// The notice at the foot of the window is prose, not a caption: as a
-// paragraph it is read in its place, not among the captions a reader
-// announces with the window.
-class ParagraphInterface : public QAccessibleWidget
-{
-public:
-    explicit ParagraphInterface(QLabel *label) : QAccessibleWidget(label, QAccessible::Paragraph) {}
-
-    QString text(QAccessible::Text t) const override
-    {
-        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
-            return static_cast<const QLabel *>(widget())->text();
-        return QAccessibleWidget::text(t);
-    }
-};
-
-QAccessibleInterface *resultsInterface(const QString &, QObject *object)
-{
-    if (auto *table = qobject_cast<ClassificationTable *>(object))
-        return new ClassificationInterface(table);
-    if (auto *results = qobject_cast<TResultados *>(object))
-        return new ResultsInterface(results);
-    if (auto *label = qobject_cast<QLabel *>(object);
-        label && label->wordWrap() && qobject_cast<TResultados *>(label->parentWidget()))
-        return new ParagraphInterface(label);
-    return nullptr;
-}
-
 } // namespace
 
-void installResultsAccessibility()
+namespace ResultsAccessibility {
+
+QAccessibleInterface *window(TResultados *results)
 {
-    // Qt keeps a factory once, however often it is installed.
-    QAccessible::installFactory(resultsInterface);
+    return new ResultsInterface(results);
 }
+
+QAccessibleInterface *classification(ClassificationTable *table)
+{
+    return new ClassificationInterface(table);
+}
+
+} // namespace ResultsAccessibility

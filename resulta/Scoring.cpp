@@ -22,11 +22,16 @@ int iqValue(int rawScore)
     if (rawScore <= 41)
         return 2 * rawScore + 60;
     switch (rawScore) {
-    case 42: return 146;
-    case 43: return 150;
-    case 44: return 155;
-    case 45: return 160;
-    default: return aboveTheTable;
+    case 42:
+        return 146;
+    case 43:
+        return 150;
+    case 44:
+        return 155;
+    case 45:
+        return 160;
+    default:
+        return aboveTheTable;
     }
 }
 
@@ -63,13 +68,75 @@ QString ageText(int age)
     return age == 16 ? QStringLiteral("16 ou mais") : QString::number(age);
 }
 
+namespace {
+
+// How one kind of text writes a band's range: below the first row's top,
+// above the last row's bottom, or from one bound to the other.
+struct RangeForms
+{
+    QString below;
+    QString above;
+    QString between;
+};
+
+// The table's first row has no lower bound and its last row no upper one:
+// the last row is open-ended on screen, though it takes values up to 200.
+QString range(Band band, const RangeForms &forms)
+{
+    const std::size_t row = std::size_t(band);
+    if (band == Band::MuitoInferior)
+        return forms.below.arg(bandUpTo[row] + 1);
+    if (band == Band::MuitoSuperior)
+        return forms.above.arg(bandUpTo[row - 1]);
+    return forms.between.arg(bandUpTo[row - 1] + 1).arg(bandUpTo[row]);
+}
+
+} // namespace
+
+QString bandName(Band band)
+{
+    static const std::array<QString, bandCount> names = {
+        QStringLiteral("Muito Inferior"),  QStringLiteral("Inferior"),
+        QStringLiteral("Normal Inferior"), QStringLiteral("Normal"),
+        QStringLiteral("Normal Superior"), QStringLiteral("Superior"),
+        QStringLiteral("Muito Superior")};
+    return names[std::size_t(band)];
+}
+
+QString rangeLabel(Band band)
+{
+    static const RangeForms label = {QStringLiteral("< %1"), QStringLiteral("> %1"),
+                                     QStringLiteral("%1-%2")};
+    return range(band, label);
+}
+
+QString rangeWords(Band band)
+{
+    static const RangeForms words = {QStringLiteral("abaixo de %1"), QStringLiteral("acima de %1"),
+                                     QStringLiteral("de %1 a %2")};
+    return range(band, words);
+}
+
+QString clockText(int seconds)
+{
+    return QStringLiteral("%1:%2").arg(seconds / 60).arg(seconds % 60, 2, 10, QLatin1Char('0'));
+}
+
 Result score(int correctAnswers, int age, bool instant)
 {
-    if (instant)
-        return {correctAnswers, age, instantValue, Band::MuitoSuperior, true};
+    Result result;
+    result.correctAnswers = correctAnswers;
+    result.age = age;
+    result.instant = instant;
+    if (instant) {
+        result.iq = instantValue;
+        result.band = Band::MuitoSuperior;
+        return result;
+    }
     // Scoring never goes past 161, well inside the classification.
-    const int iq = iqValue(rawScore(correctAnswers, age));
-    return {correctAnswers, age, iq, *bandOf(iq), false};
+    result.iq = iqValue(rawScore(correctAnswers, age));
+    result.band = *bandOf(result.iq);
+    return result;
 }
 
 } // namespace Scoring

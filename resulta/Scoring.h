@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QString>
 
 #include <optional>
@@ -8,8 +9,15 @@
 namespace Scoring {
 
 // The seven rows of the classification, lowest first.
-enum class Band { MuitoInferior, Inferior, NormalInferior, Normal, NormalSuperior, Superior,
-                  MuitoSuperior };
+enum class Band {
+    MuitoInferior,
+    Inferior,
+    NormalInferior,
+    Normal,
+    NormalSuperior,
+    Superior,
+    MuitoSuperior
+};
 inline constexpr int bandCount = 7;
 
 // 161 stands for anything above 160 and is shown as "160+".
@@ -39,6 +47,15 @@ bool carriedAway(int iqValue);
 // "16 ou mais" for 16, the number otherwise, nothing when no age was chosen.
 QString ageText(int age);
 
+// The band's row in the classification: "Normal", and its range as the
+// table writes it, "91-110", and as a sentence says it, "de 91 a 110".
+QString bandName(Band band);
+QString rangeLabel(Band band);
+QString rangeWords(Band band);
+
+// Minutes and two-digit seconds, as the countdown shows them: "9:59".
+QString clockText(int seconds);
+
 // What a finished test shows.
 struct Result
 {
@@ -47,10 +64,19 @@ struct Result
     int iq = 0;
     Band band = Band::Normal;
     bool instant = false;
+    // As typed on the welcome panel.
+    QString name;
+    // When the test ended, in local time.
+    QDateTime endedAt;
+    // The length of the test, and how much of it the countdown had counted
+    // when the test ended.
+    int secondsAllowed = 0;
+    int secondsUsed = 0;
 
     friend bool operator==(const Result &, const Result &) = default;
 };
 
+// The score of the answers; the name and the times are the caller's to add.
 Result score(int correctAnswers, int age, bool instant);
 
 } // namespace Scoring

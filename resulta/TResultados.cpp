@@ -2,24 +2,44 @@
 #include "ui_TResultados.h"
 
 #include "app/Desktop.h"
+#include "app/InputFilters.h"
 #include "app/NarrowFit.h"
 #include "app/PixelFonts.h"
+#include "app/TypeAheadGuard.h"
 #include "frame/BorderlessFrame.h"
 #include "frame/KeyPreview.h"
 #include "resulta/ClassificationTable.h"
+#include "resulta/ResultFile.h"
+#include "resulta/ResultPage.h"
+#include "resulta/ResultText.h"
 #include "resulta/ResultsAccessibility.h"
+
+#include <QClipboard>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QShortcut>
+
+#include <utility>
 
 TResultados::TResultados(QWidget *owner) : QDialog(owner), ui(std::make_unique<Ui::TResultados>())
 {
-    // Before the form is built: a reader that is already listening asks for
-    // each control's interface as the form fills it in.
-    installResultsAccessibility();
     {
         const PixelFonts pixelFonts;
         ui->setupUi(this);
     }
     new BorderlessFrame(this, ui->titulo, ui->Panelfechar);
     new KeyPreview(this, [this](QChar &key) { FormKeyPress(key); });
+    // Watches the same keys as the preview, and before it: watched later, it
+    // sees them first (see takeHeldShortcut).
+    InputFilters::watch(this, this,
+                        [](QWidget *, QEvent *event) { return takeHeldShortcut(event); });
     NarrowFit::fitSignature(ui->LMDLabelFill1);
     // The links keep their boxes, so that none runs into its neighbour or past
     // the window's edge; a wider font narrows all four alike instead.
@@ -34,49 +54,98 @@ TResultados::TResultados(QWidget *owner) : QDialog(owner), ui(std::make_unique<U
                                  {ui->Label17, ui->Label18},
                                  {ui->Label19, ui->Label20}}},
                                ui->Shape2, ui->Label6, ui->Label7);
-    // Until a result is filled in, the bar stands on "Normal" and the value reads 0.
-    setBand(Scoring::Band::Normal);
-    setIqValue(0);
+    // Until a result is filled in, the bar stands on "Normal" and the value
+    // reads 0; the name and the age keep the form's placeholders.
+    showValue();
+    showBand();
+    describeResult();
+    bindActions();
     connect(ui->LMDShapeButton1, &TLMDShapeButton::clicked, this,
             &TResultados::LMDShapeButton1Click);
     connect(ui->Sairbt, &TLMDSpeedButton::clicked, this, &TResultados::LMDShapeButton1Click);
     // The window itself has the keyboard when it opens, so that a stray Space
-    // closes nothing; Tab then walks "Sair", the links and the close button.
+    // closes nothing; Tab then walks "Sair", the links, the three ways to
+    // keep the result and the close button.
     setFocus();
 }
 
 TResultados::~TResultados() = default;
 
-namespace {
-
-// A pasted name may carry line breaks, tabs and other control characters;
-// on one line each run of them reads as a single space.
-QString oneLine(const QString &name)
+QAccessibleInterface *TResultados::createAccessibleInterface()
 {
-    QString line;
-    line.reserve(name.size());
-    bool inRun = false;
-    for (const QChar c : name) {
-        const QChar::Category kind = c.category();
-        const bool control = kind == QChar::Other_Control || kind == QChar::Separator_Line
-                             || kind == QChar::Separator_Paragraph;
-        if (control && !inRun)
-            line += QLatin1Char(' ');
-        else if (!control)
-            line += c;
-        inRun = control;
-    }
-    return line;
+    return ResultsAccessibility::window(this);
 }
+
+void TResultados::bindActions()
+{
+    struct Action
+    {
+        TLabel *label;
+        QKeySequence::StandardKey keys;
+        void (TResultados::*run)();
+    };
+    const Action actions[] = {
+        {ui->copiar, QKeySequence::Copy, &TResultados::copyResult},
+        {ui->salvarpdf, QKeySequence::Save, &TResultados::saveAsPdf},
+        {ui->imprimir, QKeySequence::Print, &TResultados::printResult},
+    };
+    for (const Action &action : actions) {
+        connect(action.label, &TLabel::clicked, this, action.run);
+        auto *shortcut = new QShortcut(this);
+        shortcut->setKeys(action.keys);
+        connect(shortcut, &QShortcut::activated, this, action.run);
+    }
+    m_copyCaption = ui->copiar->text();
+    // Another program taking the clipboard drops the copy, and with it the
+    // confirmation.
+    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this,
+            [this] { confirmCopy(!m_copied.isNull()); });
+}
+
+void TResultados::setResult(const Scoring::Result &result)
+{
+    m_result = result;
+    showName();
+    showAge();
+    showValue();
+    showBand();
+    describeResult();
+    // What was copied is no longer what is shown.
+    m_copied = nullptr;
+    confirmCopy(false);
+}
+
+void TResultados::setName(const QString &name)
+{
+    Scoring::Result changed = m_result;
+    changed.name = name;
+    setResult(changed);
+}
+
+void TResultados::setIqValue(int value)
+{
+    Scoring::Result changed = m_result;
+    changed.iq = value;
+    setResult(changed);
+}
+
+void TResultados::setBand(Scoring::Band band)
+{
+    Scoring::Result changed = m_result;
+    changed.band = band;
+    setResult(changed);
+}
+
+namespace {
 
 // The space between the name and the chart's caption to its right.
 constexpr int nameGap = 4;
 
 } // namespace
 
-void TResultados::setName(const QString &name)
+void TResultados::showName()
 {
-    const QString whole = oneLine(name);
+    const QString whole = ResultText::oneLine(m_result.name);
     // The name runs from its place up to the chart's caption; a longer one is
     // cut short with an ellipsis and shown whole in its hint.
     const int room = ui->Label4->x() - nameGap - ui->Nome->x();
@@ -92,38 +161,25 @@ void TResultados::setName(const QString &name)
     }
     ui->Nome->setToolTip(shown == whole ? QString() : whole);
     ui->Nome->setAccessibleName(QStringLiteral("Nome: ") + whole);
-    m_name = whole;
-    describeResult();
 }
 
-void TResultados::setAgeText(const QString &age)
+void TResultados::showAge()
 {
+    const QString age = Scoring::ageText(m_result.age);
     ui->Iddade->setText(age);
     ui->Iddade->setAccessibleName(QStringLiteral("Idade: ") + age);
-    m_age = age;
-    describeResult();
 }
 
-void TResultados::setResult(const Scoring::Result &result)
+void TResultados::showValue()
 {
-    setAgeText(Scoring::ageText(result.age));
-    setIqValue(result.iq);
-    setBand(result.band);
-}
-
-void TResultados::setIqValue(int value)
-{
-    m_iq = value;
-    const QString text = Scoring::iqText(value);
+    const QString text = Scoring::iqText(m_result.iq);
     ui->qiresult->setText(text);
     ui->qiresult->setAccessibleName(QStringLiteral("Seu Q.I.: ") + text);
-    describeResult();
 }
 
-void TResultados::setBand(Scoring::Band band)
+void TResultados::showBand()
 {
-    ui->classificacao->select(band);
-    describeResult();
+    ui->classificacao->select(m_result.band);
 }
 
 Scoring::Band TResultados::band() const
@@ -135,8 +191,8 @@ void TResultados::describeResult()
 {
     // In reading order, each part in the window's own words; a blank one is left out.
     const std::pair<QString, QString> parts[] = {
-        {ui->Label1->text(), m_name},
-        {ui->Label2->text(), m_age},
+        {ui->Label1->text(), ResultText::oneLine(m_result.name)},
+        {ui->Label2->text(), Scoring::ageText(m_result.age)},
         {ui->Label3->text(), ui->qiresult->text()},
         {ui->classificacao->bandCaption() + QLatin1Char(':'),
          ui->classificacao->row(band()).band->text()},
@@ -165,20 +221,155 @@ void TResultados::LMDShapeButton1Click()
     close();
 }
 
+void TResultados::copyResult()
+{
+    auto *data = new QMimeData;
+    data->setText(ResultText::plainText(m_result));
+    data->setHtml(ResultText::html(m_result));
+    QGuiApplication::clipboard()->setMimeData(data);
+    m_copied = data;
+    confirmCopy(true);
+}
+
+// The action says so while the clipboard holds the result shown; a reader
+// hears its new name as a sighted user sees it.
+void TResultados::confirmCopy(bool copied)
+{
+    ui->copiar->setText(copied ? QStringLiteral("Resultado copiado") : m_copyCaption);
+}
+
+// Input typed or clicked behind a dialog's answer, or queued behind the
+// click that opened it, is meant for that dialog, never for the window. The
+// window then takes the keyboard back, whether or not a window manager gives
+// it.
+int TResultados::runDialog(QDialog &dialog)
+{
+    TypeAheadGuard::hold();
+    const int answer = dialog.exec();
+    TypeAheadGuard::hold();
+    activateWindow();
+    return answer;
+}
+
+void TResultados::saveAsPdf()
+{
+    // Qt's own dialog speaks the program's language, which a desktop's
+    // native one may not; it asks before replacing a file.
+    QFileDialog dialog(this, QStringLiteral("Salvar em PDF"), ResultFile::proposedFolder());
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilter(QStringLiteral("Documentos PDF (*.pdf)"));
+    dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    dialog.selectFile(ResultFile::proposedName(m_result));
+    if (runDialog(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    savePdfTo(dialog.selectedFiles().constFirst());
+}
+
+bool TResultados::savePdfTo(const QString &path)
+{
+    const std::optional<QString> failure =
+        ResultFile::save(path, ResultPage::pdf(m_result, notice()));
+    if (failure)
+        tellFailure(QStringLiteral("salvar"), QDir::toNativeSeparators(path), *failure);
+    return !failure;
+}
+
+void TResultados::printResult()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    // The job's name, and the file name proposed when printing to a file.
+    printer.setDocName(QFileInfo(ResultFile::proposedName(m_result)).completeBaseName());
+    QPrintDialog dialog(&printer, this);
+    dialog.setWindowTitle(QStringLiteral("Imprimir"));
+    // One page: nothing to choose among.
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+    dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+    if (runDialog(dialog) != QDialog::Accepted)
+        return;
+    printTo(printer);
+}
+
+bool TResultados::printTo(QPrinter &printer)
+{
+    const bool toFile = !printer.outputFileName().isEmpty();
+    const QString where =
+        toFile ? QDir::toNativeSeparators(printer.outputFileName()) : printer.printerName();
+    const QString refused = QStringLiteral("A impressora não aceitou o trabalho.");
+    QPainter painter;
+    if (!painter.begin(&printer)) {
+        tellFailure(QStringLiteral("imprimir"), where,
+                    toFile ? ResultFile::obstacle(printer.outputFileName()) : refused);
+        return false;
+    }
+    // The painter starts at the top left corner of the printable area.
+    const QSize printable = printer.pageLayout().paintRectPixels(printer.resolution()).size();
+    ResultPage::paint(painter, QRectF(QPointF(), printable), m_result, notice());
+    if (!painter.end()) {
+        tellFailure(QStringLiteral("imprimir"), where, refused);
+        return false;
+    }
+    return true;
+}
+
+QString TResultados::notice() const
+{
+    return ui->Label21->text();
+}
+
+void TResultados::tellFailure(const QString &what, const QString &where, const QString &reason)
+{
+    Desktop::current().playSound(Desktop::Sound::Error);
+    Desktop::current().showMessage(
+        Desktop::Box::Error, QStringLiteral("Erro"),
+        QStringLiteral("Não foi possível %1 o resultado em\n%2\n\n%3").arg(what, where, reason));
+}
+
 void TResultados::FormKeyPress(QChar &key)
 {
     if (m_typed.take(key) == QLatin1String("maisdezpontos"))
         addTenPoints();
 }
 
+bool TResultados::takeHeldShortcut(QEvent *event)
+{
+    // A shortcut held down repeats as key presses. They are commands, not
+    // typing: dropped here, they never reach the typed code or a control.
+    if (event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->matches(QKeySequence::Copy) || key->matches(QKeySequence::Save) ||
+            key->matches(QKeySequence::Print)) {
+            event->accept();
+            return true;
+        }
+    }
+    return false;
+}
+
+void TResultados::keyPressEvent(QKeyEvent *event)
+{
+    // Esc closes the window when it is pressed here; the repeats of an Esc
+    // held down to close a dialog or box above it leave the window open.
+    if (event->isAutoRepeat() && event->matches(QKeySequence::Cancel)) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
 void TResultados::addTenPoints()
 {
-    if (m_iq == Scoring::aboveTheTable)
+    if (m_result.iq == Scoring::aboveTheTable)
         return;
-    setIqValue(m_iq + 10);
-    if (const auto band = Scoring::bandOf(m_iq))
-        setBand(*band);
-    else if (Scoring::carriedAway(m_iq))
+    Scoring::Result raised = m_result;
+    raised.iq += 10;
+    const std::optional<Scoring::Band> band = Scoring::bandOf(raised.iq);
+    if (band)
+        raised.band = *band;
+    setResult(raised);
+    if (!band && Scoring::carriedAway(raised.iq))
         Desktop::current().showMessage(Desktop::Box::Information, QStringLiteral("Informação"),
                                        QStringLiteral("po, se empolgou!?"));
 }

@@ -1,19 +1,27 @@
 #pragma once
 
+#include "controls/Accessibility.h"
 #include "frame/TypedCode.h"
 #include "resulta/Scoring.h"
 
 #include <QDialog>
+#include <QPointer>
 
 #include <memory>
 
 namespace Ui {
 class TResultados;
 }
+class QMimeData;
+class QPrinter;
 
 // The results window: the user's name, age group and IQ value, the bell
-// curve and the classification table with the user's row highlighted.
-class TResultados : public QDialog
+// curve and the classification table with the user's row highlighted, and
+// three ways to keep the result: copy it, save it as PDF, print it.
+//
+// Everything it shows, says and keeps is drawn from one Scoring::Result;
+// the plus-ten code changes that value and everything follows.
+class TResultados : public QDialog, public AccessibleControl
 {
     Q_OBJECT
 
@@ -21,16 +29,18 @@ public:
     explicit TResultados(QWidget *owner);
     ~TResultados() override;
 
-    // The name is shown as typed: markup in it is text, never formatting.
-    void setName(const QString &name);
-    void setAgeText(const QString &age);
-    // The age, the IQ value and the band of a finished test.
+    // A dialog whose children are read as the classification stands for them.
+    QAccessibleInterface *createAccessibleInterface() override;
+
     void setResult(const Scoring::Result &result);
+    const Scoring::Result &result() const { return m_result; }
+    // One part of the result changed, the rest kept.
+    void setName(const QString &name);
     void setIqValue(int value);
     // Moves the highlight bar beneath the band's row.
     void setBand(Scoring::Band band);
 
-    int iqValue() const { return m_iq; }
+    int iqValue() const { return m_result.iq; }
     QString iqText() const;
     Scoring::Band band() const;
     // Where the bar stands, in the window.
@@ -40,21 +50,47 @@ public:
     // run, without a question.
     void LMDShapeButton1Click();
 
+    // "Copiar resultado" (Ctrl+C): the result as text and as a small table.
+    void copyResult();
+    // "Salvar em PDF…" (Ctrl+S): asks where in Qt's file dialog, then saves.
+    void saveAsPdf();
+    // Writes the PDF page to path, replacing it only once it is whole. A
+    // failure is told in a box and leaves the disk as it was.
+    bool savePdfTo(const QString &path);
+    // "Imprimir…" (Ctrl+P): Qt's print dialog, then the page on its printer.
+    void printResult();
+    bool printTo(QPrinter &printer);
+
     // Sees every character typed in the window before the focused control.
     // Enter checks the characters typed since the last Enter against the
     // plus-ten code and is swallowed.
     void FormKeyPress(QChar &key);
     QString digitado() const { return m_typed.typed(); }
 
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
 private:
-    void addTenPoints();
+    // Takes the repeats of a held Copy, Save or Print shortcut.
+    static bool takeHeldShortcut(QEvent *event);
+    void bindActions();
+    void showValue();
+    void showBand();
+    void showName();
+    void showAge();
     // Screen readers hear the result first, in one sentence.
     void describeResult();
+    void addTenPoints();
+    void confirmCopy(bool copied);
+    int runDialog(QDialog &dialog);
+    QString notice() const;
+    void tellFailure(const QString &what, const QString &where, const QString &reason);
 
     std::unique_ptr<Ui::TResultados> ui;
     TypedCode m_typed;
-    // As filled in: the labels may show the name cut short, or a placeholder.
-    QString m_name;
-    QString m_age;
-    int m_iq = 0;
+    Scoring::Result m_result;
+    // The copy action's caption; it says "Resultado copiado" instead while
+    // the clipboard holds the copy of the result shown.
+    QString m_copyCaption;
+    QPointer<QMimeData> m_copied;
 };

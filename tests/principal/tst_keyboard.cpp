@@ -249,7 +249,7 @@ void TestKeyboard::finishingAndTheResultsByKeyboard()
         // The window itself has the keys when it opens.
         QTRY_VERIFY(results->isActiveWindow());
         QCOMPARE(QApplication::focusWidget(), results);
-        for (int i = 0; i < 7; ++i) {
+        for (int i = 0; i < 10; ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             resultsTabs.append(focusName());
         }
@@ -276,9 +276,9 @@ void TestKeyboard::finishingAndTheResultsByKeyboard()
     press(Qt::Key_Space);
     QVERIFY(teste.concluded());
     QCOMPARE(probe.windowsSeen, 1);
-    QCOMPARE(resultsTabs, QStringList({"LMDShapeButton1", "RUrllabel4", "RUrllabel3",
-                                       "RUrllabel1", "RUrllabel2", "Sairbt",
-                                       "LMDShapeButton1"}));
+    QCOMPARE(resultsTabs,
+             QStringList({"LMDShapeButton1", "RUrllabel4", "RUrllabel3", "RUrllabel1", "RUrllabel2",
+                          "copiar", "salvarpdf", "imprimir", "Sairbt", "LMDShapeButton1"}));
     QCOMPARE(iqAfterCode, QString::number(probe.iq.toInt() + 10));
     QVERIFY(closedBySpace);
 }

@@ -57,8 +57,9 @@ void TestResultsAccessibility::init()
 {
     m_desktop = std::make_unique<FakeDesktop>();
     m_window = std::make_unique<TResultados>(nullptr);
-    m_window->setName(QStringLiteral("Ana <b>Souza</b>"));
-    m_window->setResult(Scoring::score(34, 16, false)); // 104, "Normal"
+    Scoring::Result result = Scoring::score(34, 16, false); // 104, "Normal"
+    result.name = QStringLiteral("Ana <b>Souza</b>");
+    m_window->setResult(result);
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
 }
@@ -139,8 +140,9 @@ void TestResultsAccessibility::resultIsHeardFirst()
     QFETCH(int, age);
     QFETCH(bool, instant);
     QFETCH(QString, heard);
-    m_window->setName(name);
-    m_window->setResult(Scoring::score(correct, age, instant));
+    Scoring::Result result = Scoring::score(correct, age, instant);
+    result.name = name;
+    m_window->setResult(result);
     // The window has the keyboard when it opens, so its own name and
     // description are the first thing a reader says.
     QAccessibleInterface *window = QAccessible::queryAccessibleInterface(m_window.get());

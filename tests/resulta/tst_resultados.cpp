@@ -143,10 +143,9 @@ void TestResultados::startsAsLaidOut()
 void TestResultados::fillInShowsTheValues()
 {
     TResultados results(nullptr);
-    results.setName(QStringLiteral("Maria"));
-    results.setAgeText(QStringLiteral("16 ou mais"));
-    results.setIqValue(Scoring::aboveTheTable);
-    results.setBand(Band::MuitoSuperior);
+    Scoring::Result result = Scoring::score(60, 16, false);
+    result.name = QStringLiteral("Maria");
+    results.setResult(result);
     QCOMPARE(control<TLabel>(results, "Nome")->text(), QStringLiteral("Maria"));
     QCOMPARE(control<TLabel>(results, "Iddade")->text(), QStringLiteral("16 ou mais"));
     QCOMPARE(control<TLabel>(results, "qiresult")->text(), QStringLiteral("160+"));
@@ -194,6 +193,9 @@ void TestResultados::rowTopsMatchTheTable()
     QVERIFY(leftLabel && rightLabel);
     QCOMPARE(leftLabel->text(), band);
     QCOMPARE(rightLabel->text(), range);
+    // What is copied and printed names the rows as the window does.
+    QCOMPARE(Scoring::bandName(value), band);
+    QCOMPARE(Scoring::rangeLabel(value), range);
     QCOMPARE(leftLabel->y(), top);
     QCOMPARE(rightLabel->y(), leftLabel->y());
 

@@ -130,7 +130,13 @@ void TestScoring::finishedTest()
     QFETCH(Band, band);
     QFETCH(QString, shown);
     const Scoring::Result result = Scoring::score(correct, age, instant);
-    QCOMPARE(result, (Scoring::Result{correct, age, iq, band, instant}));
+    Scoring::Result expected;
+    expected.correctAnswers = correct;
+    expected.age = age;
+    expected.iq = iq;
+    expected.band = band;
+    expected.instant = instant;
+    QCOMPARE(result, expected);
     QCOMPARE(Scoring::iqText(result.iq), shown);
 }
 

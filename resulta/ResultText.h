@@ -1,0 +1,42 @@
+#pragma once
+
+#include "resulta/Scoring.h"
+
+#include <QList>
+#include <QString>
+
+// A finished test in words, as it is copied and printed: the values the
+// results window shows, each under its caption.
+namespace ResultText {
+
+// "Raciomar — resultado do teste"
+QString title();
+
+// A typed or pasted name on one line: each run of line breaks, tabs and
+// other control characters reads as a single space.
+QString oneLine(const QString &name);
+
+struct Fact
+{
+    QString caption;
+    QString value;
+
+    friend bool operator==(const Fact &, const Fact &) = default;
+};
+
+// Name, age, date and time used, in that order; a part with nothing to say
+// (no name typed, no age chosen) is left out.
+QList<Fact> details(const Scoring::Result &result);
+// The IQ value as shown ("160+") and the classification with its range,
+// "Normal (Q.I. de 91 a 110)".
+Fact value(const Scoring::Result &result);
+Fact classification(const Scoring::Result &result);
+// The details, then the value and the classification.
+QList<Fact> facts(const Scoring::Result &result);
+
+// The title and one "caption: value" line per fact.
+QString plainText(const Scoring::Result &result);
+// The same as a small table, for programs that paste formatted text.
+QString html(const Scoring::Result &result);
+
+} // namespace ResultText
