@@ -1,11 +1,13 @@
 #include "app/MessageBox.h"
 
+#include "app/BoxKeeper.h"
 #include "app/ScreenPlacement.h"
 #include "app/TypeAheadGuard.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QPushButton>
 
 namespace {
@@ -35,11 +37,37 @@ QList<MessageBox *> &openBoxes()
     return boxes;
 }
 
+bool isShownWindow(const QWidget *widget)
+{
+    const Qt::WindowType type = widget->windowType();
+    return widget->isVisible() && (type == Qt::Window || type == Qt::Dialog);
+}
+
+// The window a new box blocks: the modal one in front, else the active one,
+// else any window of the program on screen (the program may not be active
+// when a box comes up by itself).
+QWidget *windowInFront()
+{
+    if (QWidget *modal = QApplication::activeModalWidget())
+        return modal;
+    if (QWidget *active = QApplication::activeWindow())
+        return active;
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget *window : windows)
+        if (isShownWindow(window))
+            return window;
+    return nullptr;
+}
+
 } // namespace
 
-MessageBox::MessageBox(Desktop::Box box, const QString &title, const QString &text)
-    : QMessageBox(iconFor(box), title, normalisedBreaks(text)), m_box(box)
+MessageBox::MessageBox(Desktop::Box box, const QString &title, const QString &text, QWidget *owner)
+    : QMessageBox(iconFor(box), title, normalisedBreaks(text), QMessageBox::NoButton, owner),
+      m_box(box)
 {
+    // A box waits for its answer: it can be closed, not put away.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setTextFormat(Qt::PlainText);
     if (box == Desktop::Box::Confirmation) {
         QPushButton *yes = addButton(QStringLiteral("&Sim"), QMessageBox::YesRole);
@@ -58,6 +86,7 @@ MessageBox::MessageBox(Desktop::Box box, const QString &title, const QString &te
         button->installEventFilter(this);
         connect(button, &QAbstractButton::clicked, this, [this, button] { answerWith(button); });
     }
+    new BoxKeeper(this);
     openBoxes().append(this);
 }
 
@@ -68,9 +97,14 @@ MessageBox::~MessageBox()
 
 Desktop::Answer MessageBox::run(Desktop::Box box, const QString &title, const QString &text)
 {
-    MessageBox message(box, title, text);
-    message.exec();
-    return message.answer();
+    // The owner takes the box with it if it goes first.
+    QPointer<MessageBox> message = new MessageBox(box, title, text, windowInFront());
+    message->exec();
+    if (!message)
+        return box == Desktop::Box::Confirmation ? Desktop::Answer::Closed : Desktop::Answer::Ok;
+    const Desktop::Answer answer = message->answer();
+    delete message;
+    return answer;
 }
 
 void MessageBox::dismissAll()

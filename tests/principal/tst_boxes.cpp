@@ -64,6 +64,7 @@ public:
 
 enum class Ask { Finish, ExitBySair, ExitByCloseButton, ExitByDesktop };
 enum class Dismiss { WindowManager, Esc };
+enum class Behind { Click, Key }; // input meant for the window behind a box
 
 void ask(TTeste &teste, Ask how)
 {
@@ -179,6 +180,7 @@ void holdThenRelease(QObject *context, QKeyCombination key, bool flagged, int re
 } // namespace
 
 Q_DECLARE_METATYPE(Ask)
+Q_DECLARE_METATYPE(Behind)
 Q_DECLARE_METATYPE(Desktop::Answer)
 Q_DECLARE_METATYPE(Dismiss)
 
@@ -204,6 +206,8 @@ private slots:
     void aKeyHeldBeforeABoxNeverAnswersIt();
     void theSecondClickThroughABoxIsDropped_data();
     void theSecondClickThroughABoxIsDropped();
+    void aBoxOutOfSightComesBackToTheWindowItBlocks_data();
+    void aBoxOutOfSightComesBackToTheWindowItBlocks();
 };
 
 void TestBoxes::initTestCase()
@@ -553,6 +557,69 @@ void TestBoxes::theSecondClickThroughABoxIsDropped()
     QTRY_VERIFY(!TypeAheadGuard::holding());
     QTest::mouseClick(beneath, Qt::LeftButton, {}, middle);
     QVERIFY(beneath->isChecked());
+}
+
+void TestBoxes::aBoxOutOfSightComesBackToTheWindowItBlocks_data()
+{
+    QTest::addColumn<bool>("minimised");
+    QTest::addColumn<Behind>("behind");
+    QTest::newRow("minimised, a click on the test window") << true << Behind::Click;
+    QTest::newRow("minimised, a key typed into the test window") << true << Behind::Key;
+    QTest::newRow("under the test window, a click on it") << false << Behind::Click;
+}
+
+// The box is minimised (the button Qt draws on Wayland, the window manager's
+// menu on X11) or left under the test window; the user then clicks the test
+// window or types into it. The desktop gives that window the keyboard; the
+// click or key itself never reaches a window a box blocks.
+void TestBoxes::aBoxOutOfSightComesBackToTheWindowItBlocks()
+{
+    QFETCH(bool, minimised);
+    QFETCH(Behind, behind);
+    BoxDesktop desktop;
+    TTeste teste;
+    QVERIFY(UserActions::showWindow(teste));
+    start(teste);
+    TLMDRadioButton *option = teste.questionArea()->panels().at(0)->options().at(1);
+
+    QWindow *owner = nullptr;
+    Qt::WindowFlags flags;
+    bool cameBack = false;
+    bool guardOver = false;
+    whenUp<MessageBox>(&teste, [&](MessageBox *box) {
+        owner = box->windowHandle()->transientParent();
+        flags = box->windowFlags();
+        if (minimised)
+            box->setWindowState(Qt::WindowMinimized);
+        teste.windowHandle()->requestActivate();
+        if (behind == Behind::Click)
+            QTest::mouseClick(teste.windowHandle(), Qt::LeftButton, {},
+                              option->mapTo(&teste, option->rect().center()));
+        else
+            QTest::keyClick(teste.windowHandle(), Qt::Key_S); // "&Sim" to a box in view
+        cameBack = QTest::qWaitFor(
+            [box] {
+                return QApplication::activeWindow() == box &&
+                       box->windowState() == Qt::WindowNoState;
+            },
+            2000);
+        // Out of sight and back again is a hide and a show, which keys
+        // typed at once do not survive (TypeAheadGuard).
+        guardOver = QTest::qWaitFor([] { return !TypeAheadGuard::holding(); });
+        type(Qt::Key_N);
+    });
+    ask(teste, Ask::Finish);
+
+    QVERIFY(cameBack);
+    QVERIFY(guardOver);
+    QCOMPARE(desktop.answers, QList<Desktop::Answer>{Desktop::Answer::No});
+    QVERIFY(!option->isChecked());
+    QVERIFY(running(teste));
+    // The box belongs to the window it blocks, which keeps it above that
+    // window where the window system knows owners, and offers no way to put
+    // it away.
+    QCOMPARE(owner, teste.windowHandle());
+    QVERIFY(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
 }
 
 QTEST_MAIN(TestBoxes)
