@@ -155,7 +155,7 @@ void TestPlacement::bothWindowsFollowTheRoomOfTheirScreen()
 
         const QRect smaller(before.left() + 40, before.top() + 30, 300, 200);
         emit screen->availableGeometryChanged(smaller);
-        QTRY_COMPARE(window->frameGeometry().topLeft(), ScreenPlacement::placed(before, smaller));
+        QCOMPARE(window->frameGeometry().topLeft(), ScreenPlacement::placed(before, smaller));
         QWidget *title = window->findChild<QWidget *>(QStringLiteral("titulo"));
         QVERIFY(smaller.contains(title->mapToGlobal(QPoint(4, 4))));
     }
