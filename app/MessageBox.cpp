@@ -144,7 +144,9 @@ void MessageBox::dismiss()
 void MessageBox::hideEvent(QHideEvent *event)
 {
     // However the box went, keys typed behind its answer were meant for it.
-    TypeAheadGuard::hold();
+    // A box minimised (the window system's hide) is still waiting for one.
+    if (!event->spontaneous())
+        TypeAheadGuard::hold();
     QMessageBox::hideEvent(event);
 }
 

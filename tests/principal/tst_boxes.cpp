@@ -13,6 +13,7 @@
 #include "questions/TLMDRadioButton.h"
 #include "resulta/TResultados.h"
 
+#include <QDeadlineTimer>
 #include <QPointer>
 #include <QSet>
 #include <QTest>
@@ -100,23 +101,52 @@ bool running(const TTeste &teste)
     return teste.isVisible() && teste.ContaTempo->enabled() && !teste.concluded();
 }
 
-// Runs `then` with the modal window of class T as soon as it is up.
-template <typename T>
-void whenUp(QObject *context, std::function<void(T *)> then, int triesLeft = 1000)
+// Waits out the moment after a box closes in which input is dropped; one that
+// lasts eight times as long is not going to end.
+[[nodiscard]] bool guardOver()
 {
-    QTimer::singleShot(triesLeft == 1000 ? 0 : 5, context, [=] {
+    return QTest::qWaitFor([] { return !TypeAheadGuard::holding(); }, 8 * TypeAheadGuard::holdMs);
+}
+
+// Shows a test window once the boxes of the case before are over: their keys
+// must not fall into its guard. The window is built before that, while the
+// moment runs out; showing it during the moment would start it again.
+[[nodiscard]] bool showAfterTheLastBox(TTeste &teste)
+{
+    return guardOver() && UserActions::showWindow(teste);
+}
+
+// Ends every box and the results if still open: a case whose windows do not
+// answer then fails on its checks instead of waiting for ever.
+void endWhatIsOpen()
+{
+    MessageBox::dismissAll();
+    if (auto *results = qobject_cast<TResultados *>(QApplication::activeModalWidget()))
+        results->LMDShapeButton1Click();
+}
+
+// Runs `then` with the modal window of class T as soon as it is up. Every
+// such window comes up at once from what the case does: one not up within
+// two seconds is not coming.
+template <typename T>
+void whenUp(QObject *context, std::function<void(T *)> then,
+            QDeadlineTimer deadline = QDeadlineTimer(2000), int delay = 0)
+{
+    QTimer::singleShot(delay, context, [=] {
         if (auto *window = qobject_cast<T *>(QApplication::activeModalWidget())) {
             // As the window manager does for a new window: the keyboard goes to it.
             if (!activate(window)) {
-                MessageBox::dismissAll();
+                endWhatIsOpen();
                 QFAIL("the box never took the keyboard");
             }
+            const QPointer<T> shown(window);
             then(window);
-        }
-        else if (triesLeft > 0)
-            whenUp<T>(context, then, triesLeft - 1);
+            if (shown) // and still there five seconds later: no answer is coming
+                QTimer::singleShot(5000, shown, endWhatIsOpen);
+        } else if (!deadline.hasExpired())
+            whenUp<T>(context, then, deadline, 5);
         else // never came: end the open box rather than wait forever
-            MessageBox::dismissAll();
+            endWhatIsOpen();
     });
 }
 
@@ -160,7 +190,7 @@ void keyEvent(QKeyCombination key, bool press, bool flagged = false)
 void holdThenRelease(QObject *context, QKeyCombination key, bool flagged, int repeats,
                      std::function<void()> before, std::function<void()> after, int step = 0)
 {
-    QTimer::singleShot(5, context, [=] {
+    QTimer::singleShot(0, context, [=] {
         if (step < 2 * repeats) {
             // The next step is due even while this one opens a box.
             holdThenRelease(context, key, flagged, repeats, before, after, step + 1);
@@ -173,7 +203,7 @@ void holdThenRelease(QObject *context, QKeyCombination key, bool flagged, int re
         after();
         // Boxes the repeats opened and nobody answers would keep their loops,
         // and this test, waiting.
-        QTimer::singleShot(1000, context, [] { MessageBox::dismissAll(); });
+        QTimer::singleShot(1000, context, endWhatIsOpen);
     });
 }
 
@@ -190,7 +220,6 @@ class TestBoxes : public QObject
 
 private slots:
     void initTestCase();
-    void init();
 
     void aDismissedQuestionKeepsTheTest_data();
     void aDismissedQuestionKeepsTheTest();
@@ -217,12 +246,6 @@ void TestBoxes::initTestCase()
     QApplication::setQuitOnLastWindowClosed(false);
 }
 
-void TestBoxes::init()
-{
-    // Keys of one case must not fall into the guard of the case before.
-    QTRY_VERIFY(!TypeAheadGuard::holding());
-}
-
 void TestBoxes::aDismissedQuestionKeepsTheTest_data()
 {
     QTest::addColumn<Ask>("how");
@@ -247,7 +270,7 @@ void TestBoxes::aDismissedQuestionKeepsTheTest()
     QFETCH(Desktop::Answer, answer);
     BoxDesktop desktop;
     TTeste teste;
-    QVERIFY(UserActions::showWindow(teste));
+    QVERIFY(showAfterTheLastBox(teste));
     start(teste);
     QVERIFY(running(teste));
 
@@ -263,7 +286,7 @@ void TestBoxes::aDismissedQuestionKeepsTheTest()
     QVERIFY(running(teste));
     QCOMPARE(desktop.terminateRequests, 0);
     // And the test can still be left on purpose.
-    QTRY_VERIFY(!TypeAheadGuard::holding());
+    QVERIFY(guardOver());
     whenUp<MessageBox>(&teste, [](MessageBox *) { type(Qt::Key_S); });
     ask(teste, Ask::ExitBySair);
     QCOMPARE(desktop.terminateRequests, 1);
@@ -295,7 +318,7 @@ void TestBoxes::anAccessKeyAnswersAtOnce()
     QFETCH(Desktop::Answer, answer);
     BoxDesktop desktop;
     TTeste teste;
-    QVERIFY(UserActions::showWindow(teste));
+    QVERIFY(showAfterTheLastBox(teste));
     start(teste);
 
     // Results that came up by mistake are closed again, counted.
@@ -334,7 +357,7 @@ void TestBoxes::keysTypedAheadDoNotReachTheResults()
 {
     BoxDesktop desktop;
     TTeste teste;
-    QVERIFY(UserActions::showWindow(teste));
+    QVERIFY(showAfterTheLastBox(teste));
     start(teste);
 
     bool resultsStayed = false;
@@ -365,11 +388,11 @@ void TestBoxes::keysAfterAPauseAreTheUsers()
 {
     BoxDesktop desktop;
     TTeste teste;
-    QVERIFY(UserActions::showWindow(teste));
+    QVERIFY(showAfterTheLastBox(teste));
     start(teste);
     whenUp<MessageBox>(&teste, [](MessageBox *) { type(Qt::Key_N); });
     ask(teste, Ask::Finish);
-    QTRY_VERIFY(!TypeAheadGuard::holding());
+    QVERIFY(guardOver());
 
     whenUp<MessageBox>(&teste, [](MessageBox *) { type(Qt::Key_Escape); });
     ask(teste, Ask::ExitBySair);
@@ -389,7 +412,7 @@ void TestBoxes::aQuestionLeftOpenClosesWithTheTest()
     QFETCH(Ask, how);
     BoxDesktop desktop;
     TTeste teste;
-    QVERIFY(UserActions::showWindow(teste));
+    QVERIFY(showAfterTheLastBox(teste));
     start(teste);
     UserActions::tick(teste, 2700);
     QCOMPARE(remaining(teste), 0);
@@ -439,7 +462,7 @@ void TestBoxes::aHeldSpacePressesAButtonOnce()
     QFETCH(bool, flagged);
     BoxDesktop desktop;
     TTeste teste;
-    QVERIFY(UserActions::showWindow(teste));
+    QVERIFY(showAfterTheLastBox(teste));
     if (started)
         start(teste);
     const char *name = started ? "LMDShapeButton1" : "LMDShapeButton2";
@@ -456,7 +479,7 @@ void TestBoxes::aHeldSpacePressesAButtonOnce()
             whenUp<MessageBox>(&teste, [](MessageBox *) { type(Qt::Key_Escape); });
         },
         [&] { released = true; });
-    QTRY_VERIFY_WITH_TIMEOUT(released, 10000);
+    QVERIFY(QTest::qWaitFor([&] { return released; }, 3000));
 
     QVERIFY(!boxBeforeTheRelease);
     QCOMPARE(desktop.askedWhileAKeyWasDown, 0);
@@ -491,7 +514,7 @@ void TestBoxes::aKeyHeldBeforeABoxNeverAnswersIt()
     QFETCH(bool, flagged);
     BoxDesktop desktop;
     TTeste teste;
-    QVERIFY(UserActions::showWindow(teste));
+    QVERIFY(showAfterTheLastBox(teste));
     start(teste);
 
     keysDown().insert(key.key());
@@ -533,7 +556,7 @@ void TestBoxes::theSecondClickThroughABoxIsDropped()
     QFETCH(bool, doubleClick);
     BoxDesktop desktop;
     TTeste teste;
-    QVERIFY(UserActions::showWindow(teste));
+    QVERIFY(showAfterTheLastBox(teste));
     start(teste);
     TLMDRadioButton *beneath = teste.questionArea()->panels().at(20)->options().at(4);
     const QPoint middle = beneath->rect().center();
@@ -554,7 +577,7 @@ void TestBoxes::theSecondClickThroughABoxIsDropped()
     QVERIFY(!beneath->isChecked());
     QVERIFY(running(teste));
     // A moment later a click is the user's again.
-    QTRY_VERIFY(!TypeAheadGuard::holding());
+    QVERIFY(guardOver());
     QTest::mouseClick(beneath, Qt::LeftButton, {}, middle);
     QVERIFY(beneath->isChecked());
 }
@@ -578,14 +601,13 @@ void TestBoxes::aBoxOutOfSightComesBackToTheWindowItBlocks()
     QFETCH(Behind, behind);
     BoxDesktop desktop;
     TTeste teste;
-    QVERIFY(UserActions::showWindow(teste));
+    QVERIFY(showAfterTheLastBox(teste));
     start(teste);
     TLMDRadioButton *option = teste.questionArea()->panels().at(0)->options().at(1);
 
     QWindow *owner = nullptr;
     Qt::WindowFlags flags;
     bool cameBack = false;
-    bool guardOver = false;
     whenUp<MessageBox>(&teste, [&](MessageBox *box) {
         owner = box->windowHandle()->transientParent();
         flags = box->windowFlags();
@@ -603,15 +625,11 @@ void TestBoxes::aBoxOutOfSightComesBackToTheWindowItBlocks()
                        box->windowState() == Qt::WindowNoState;
             },
             2000);
-        // Out of sight and back again is a hide and a show, which keys
-        // typed at once do not survive (TypeAheadGuard).
-        guardOver = QTest::qWaitFor([] { return !TypeAheadGuard::holding(); });
         type(Qt::Key_N);
     });
     ask(teste, Ask::Finish);
 
     QVERIFY(cameBack);
-    QVERIFY(guardOver);
     QCOMPARE(desktop.answers, QList<Desktop::Answer>{Desktop::Answer::No});
     QVERIFY(!option->isChecked());
     QVERIFY(running(teste));
