@@ -11,7 +11,7 @@ using Scoring::Band;
 Q_DECLARE_METATYPE(Scoring::Band)
 
 // The results window's hidden plus-ten code, typed as a user would.
-class TestTypedCode : public QObject
+class TestPlusTenCode : public QObject
 {
     Q_OBJECT
 
@@ -32,7 +32,7 @@ private:
     TResultados *m_window = nullptr;
 };
 
-void TestTypedCode::init()
+void TestPlusTenCode::init()
 {
     m_desktop = new FakeDesktop;
     m_window = new TResultados(nullptr);
@@ -40,13 +40,13 @@ void TestTypedCode::init()
     QVERIFY(activate(m_window));
 }
 
-void TestTypedCode::cleanup()
+void TestPlusTenCode::cleanup()
 {
     delete m_window;
     delete m_desktop;
 }
 
-void TestTypedCode::type(const QString &text)
+void TestPlusTenCode::type(const QString &text)
 {
     for (const QChar c : text) {
         if (c == QChar(13))
@@ -58,7 +58,7 @@ void TestTypedCode::type(const QString &text)
     }
 }
 
-void TestTypedCode::plusTen_data()
+void TestPlusTenCode::plusTen_data()
 {
     QTest::addColumn<int>("before");
     QTest::addColumn<Band>("bandBefore");
@@ -94,7 +94,7 @@ void TestTypedCode::plusTen_data()
                                 << false;
 }
 
-void TestTypedCode::plusTen()
+void TestPlusTenCode::plusTen()
 {
     QFETCH(int, before);
     QFETCH(Band, bandBefore);
@@ -117,7 +117,7 @@ void TestTypedCode::plusTen()
     QVERIFY(m_window->digitado().isEmpty());
 }
 
-void TestTypedCode::repeatedUsesAddUp()
+void TestPlusTenCode::repeatedUsesAddUp()
 {
     m_window->setIqValue(100);
     QStringList seen;
@@ -131,7 +131,7 @@ void TestTypedCode::repeatedUsesAddUp()
     QCOMPARE(m_desktop->messages.size(), 1);
 }
 
-void TestTypedCode::onlyTheWholeBufferCounts_data()
+void TestPlusTenCode::onlyTheWholeBufferCounts_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("iq");
@@ -145,7 +145,7 @@ void TestTypedCode::onlyTheWholeBufferCounts_data()
     QTest::newRow("twice") << "maisdezpontos\rmaisdezpontos\r" << "120";
 }
 
-void TestTypedCode::onlyTheWholeBufferCounts()
+void TestPlusTenCode::onlyTheWholeBufferCounts()
 {
     QFETCH(QString, typed);
     QFETCH(QString, iq);
@@ -154,5 +154,5 @@ void TestTypedCode::onlyTheWholeBufferCounts()
     QCOMPARE(m_window->iqText(), iq);
 }
 
-QTEST_MAIN(TestTypedCode)
-#include "tst_typedcode.moc"
+QTEST_MAIN(TestPlusTenCode)
+#include "tst_plustencode.moc"

@@ -51,7 +51,7 @@ int colouredOptions(const TTeste &teste)
 
 } // namespace
 
-class TestTypedCodes : public QObject
+class TestTestWindowCodes : public QObject
 {
     Q_OBJECT
 
@@ -71,7 +71,7 @@ private:
     TTeste *m_teste = nullptr;
 };
 
-void TestTypedCodes::init()
+void TestTestWindowCodes::init()
 {
     m_desktop = new FakeDesktop;
     m_teste = new TTeste;
@@ -79,13 +79,13 @@ void TestTypedCodes::init()
     QCOMPARE(QApplication::focusWidget(), control<TFlatEdit>(*m_teste, "nome"));
 }
 
-void TestTypedCodes::cleanup()
+void TestTestWindowCodes::cleanup()
 {
     delete m_teste;
     delete m_desktop;
 }
 
-void TestTypedCodes::onlyTheWholeBufferCounts_data()
+void TestTestWindowCodes::onlyTheWholeBufferCounts_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<bool>("coloured");
@@ -102,7 +102,7 @@ void TestTypedCodes::onlyTheWholeBufferCounts_data()
     QTest::newRow("no Enter") << "vejagabarito.ligue" << false << "vejagabarito.ligue";
 }
 
-void TestTypedCodes::onlyTheWholeBufferCounts()
+void TestTestWindowCodes::onlyTheWholeBufferCounts()
 {
     QFETCH(QString, typed);
     QFETCH(bool, coloured);
@@ -113,7 +113,7 @@ void TestTypedCodes::onlyTheWholeBufferCounts()
     QCOMPARE(m_teste->digitado().isEmpty(), typed.endsWith(QLatin1Char('\r')));
 }
 
-void TestTypedCodes::showAnswersColoursExactlyTheKeyedOptions()
+void TestTestWindowCodes::showAnswersColoursExactlyTheKeyedOptions()
 {
     const QImage agesBefore = control<TPanel>(*m_teste, "PainelOculto")->grab().toImage();
     type(showAnswersCode + QLatin1Char('\r'));
@@ -140,7 +140,7 @@ void TestTypedCodes::showAnswersColoursExactlyTheKeyedOptions()
     QVERIFY(m_desktop->messages.isEmpty());
 }
 
-void TestTypedCodes::instantFinishFromTheWelcomePanel_data()
+void TestTestWindowCodes::instantFinishFromTheWelcomePanel_data()
 {
     QTest::addColumn<int>("age");
     QTest::addColumn<QString>("ageShown");
@@ -148,7 +148,7 @@ void TestTypedCodes::instantFinishFromTheWelcomePanel_data()
     QTest::newRow("no age yet") << 0 << "";
 }
 
-void TestTypedCodes::instantFinishFromTheWelcomePanel()
+void TestTestWindowCodes::instantFinishFromTheWelcomePanel()
 {
     QFETCH(int, age);
     QFETCH(QString, ageShown);
@@ -173,7 +173,7 @@ void TestTypedCodes::instantFinishFromTheWelcomePanel()
 // Many thousands of random keystrokes, with the codes slipped in now and
 // then: nothing breaks, and a code acts exactly when the characters typed
 // since the last Enter are the code itself.
-void TestTypedCodes::randomTypingActsOnlyOnExactCodes()
+void TestTestWindowCodes::randomTypingActsOnlyOnExactCodes()
 {
     QRandomGenerator random(20261213);
     const QString alphabet =
@@ -246,5 +246,5 @@ void TestTypedCodes::randomTypingActsOnlyOnExactCodes()
     QVERIFY(!m_teste->concluded());
 }
 
-QTEST_MAIN(TestTypedCodes)
-#include "tst_typedcodes.moc"
+QTEST_MAIN(TestTestWindowCodes)
+#include "tst_testwindowcodes.moc"

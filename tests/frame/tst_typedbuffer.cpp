@@ -3,7 +3,7 @@
 
 #include <QTest>
 
-class TestTypedCode : public QObject
+class TestTypedBuffer : public QObject
 {
     Q_OBJECT
 
@@ -12,7 +12,7 @@ private slots:
     void codesEndAtEnter();
 };
 
-void TestTypedCode::codesEndAtEnter_data()
+void TestTypedBuffer::codesEndAtEnter_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QStringList>("codes");
@@ -27,7 +27,7 @@ void TestTypedCode::codesEndAtEnter_data()
     QTest::newRow("line feed is no Enter") << "a\nb" << QStringList() << "a\nb";
 }
 
-void TestTypedCode::codesEndAtEnter()
+void TestTypedBuffer::codesEndAtEnter()
 {
     QFETCH(QString, typed);
     QFETCH(QStringList, codes);
@@ -50,5 +50,5 @@ void TestTypedCode::codesEndAtEnter()
     QCOMPARE(buffer.typed(), left);
 }
 
-QTEST_APPLESS_MAIN(TestTypedCode)
-#include "tst_TypedCode.moc"
+QTEST_APPLESS_MAIN(TestTypedBuffer)
+#include "tst_typedbuffer.moc"
