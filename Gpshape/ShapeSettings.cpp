@@ -3,168 +3,193 @@
 #include "Gpshape/TManyShape.h"
 #include "controls/ColorRef.h"
 
-#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QMetaEnum>
+#include <QSize>
 
+#include <algorithm>
 #include <cmath>
 
 namespace ShapeSettings {
 
 namespace {
 
-bool readInt(const QJsonValue &value, int *out)
+using FigurePainter::Settings;
+
+// What is wrong with one stored value, in words; empty when it was read.
+using Fault = QString;
+
+// A value as the file spells it, strings in quotes.
+QString shown(const QJsonValue &value)
 {
-    if (value.isDouble()) {
-        const double d = value.toDouble();
-        if (d != std::floor(d) || d < -2147483648.0 || d > 2147483647.0)
-            return false;
-        *out = int(d);
-        return true;
-    }
-    if (value.isString()) {
-        bool ok = false;
-        const int v = value.toString().trimmed().toInt(&ok, 0);
-        if (ok)
-            *out = v;
-        return ok;
-    }
-    return false;
+    const QByteArray json = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
+    return QString::fromUtf8(json.mid(1, json.size() - 2));
 }
 
-template <typename E> bool readEnum(const QJsonValue &value, E *out)
+// An enumeration value by its exact name.
+template <typename E> Fault readEnum(const QJsonValue &value, E &out)
 {
     const QMetaEnum meta = QMetaEnum::fromType<E>();
+    const QByteArray name = value.toString().toUtf8();
+    bool known = false;
+    const int ordinal = value.isString() ? meta.keyToValue(name.constData(), &known) : 0;
+    // keyToValue also takes a scoped name; the bank spells the bare one.
+    if (!known || name != meta.valueToKey(ordinal))
+        return QStringLiteral("valor desconhecido %1").arg(shown(value));
+    out = E(ordinal);
+    return {};
+}
+
+Fault readInt(const QJsonValue &value, int min, int max, int &out)
+{
+    const double number = value.toDouble();
+    if (!value.isDouble() || number != std::floor(number))
+        return QStringLiteral("esperado um número inteiro, não %1").arg(shown(value));
+    if (number < min || number > max)
+        return QStringLiteral("valor %1 fora de %2..%3").arg(shown(value)).arg(min).arg(max);
+    out = int(number);
+    return {};
+}
+
+Fault readColor(const QJsonValue &value, quint32 &out)
+{
+    static const struct
+    {
+        const char *name;
+        quint32 ref;
+    } names[] = {
+        {"clBlack", ColorRef::clBlack},
+        {"clWhite", ColorRef::clWhite},
+        {"clBlue", ColorRef::clBlue},
+        {"clRed", ColorRef::clRed},
+        {"clBtnFace", ColorRef::clBtnFace},
+        {"clBtnShadow", ColorRef::clBtnShadow},
+        {"clBtnHighlight", ColorRef::clBtnHighlight},
+        {"clWindowText", ColorRef::clWindowText},
+    };
     if (value.isString()) {
-        bool ok = false;
-        const int v = meta.keyToValue(value.toString().trimmed().toLatin1().constData(), &ok);
-        if (ok) {
-            *out = E(v);
-            return true;
-        }
+        const QString name = value.toString();
+        const auto found = std::find_if(std::begin(names), std::end(names), [&](const auto &n) {
+            return name == QLatin1String(n.name);
+        });
+        if (found == std::end(names))
+            return QStringLiteral("cor desconhecida %1").arg(shown(value));
+        out = found->ref;
+        return {};
     }
-    int v = 0;
-    if (readInt(value, &v) && meta.valueToKey(v)) {
-        *out = E(v);
-        return true;
-    }
-    return false;
+    int rgb = 0;
+    if (const Fault fault = readInt(value, 0, 0xFFFFFF, rgb); !fault.isEmpty())
+        return fault;
+    out = quint32(rgb);
+    return {};
 }
 
-bool readColor(const QJsonValue &value, quint32 *out)
+Fault readImage(const QJsonValue &value, QImage &out)
 {
-    if (value.isString()) {
-        static const struct
-        {
-            const char *name;
-            quint32 ref;
-        } names[] = {
-            {"clBlack", ColorRef::clBlack},
-            {"clWhite", ColorRef::clWhite},
-            {"clBlue", ColorRef::clBlue},
-            {"clRed", ColorRef::clRed},
-            {"clBtnFace", ColorRef::clBtnFace},
-            {"clBtnShadow", ColorRef::clBtnShadow},
-            {"clBtnHighlight", ColorRef::clBtnHighlight},
-            {"clWindowText", ColorRef::clWindowText},
-        };
-        const QString s = value.toString().trimmed();
-        for (const auto &n : names) {
-            if (s.compare(QLatin1String(n.name), Qt::CaseInsensitive) == 0) {
-                *out = n.ref;
-                return true;
-            }
-        }
-        bool ok = false;
-        const qlonglong v = s.toLongLong(&ok, 0);
-        if (ok && v >= -2147483648LL && v <= 0xFFFFFFFFLL) {
-            *out = quint32(v);
-            return true;
-        }
-        return false;
-    }
-    if (value.isDouble()) {
-        const double d = value.toDouble();
-        if (d != std::floor(d) || d < -2147483648.0 || d > 4294967295.0)
-            return false;
-        *out = quint32(qint64(d));
-        return true;
-    }
-    return false;
+    const QImage picture(value.toString());
+    if (!value.isString() || picture.isNull())
+        return QStringLiteral("imagem ilegível %1").arg(shown(value));
+    out = picture;
+    return {};
 }
 
-template <typename E, void (TManyShape::*Set)(E)> void applyEnum(TManyShape &s, const QJsonValue &v)
-{
-    E value;
-    if (readEnum(v, &value))
-        (s.*Set)(value);
-}
-
-template <void (TManyShape::*Set)(int)> void applyInt(TManyShape &s, const QJsonValue &v)
-{
-    int value;
-    if (readInt(v, &value))
-        (s.*Set)(value);
-}
-
-template <void (TManyShape::*Set)(quint32)> void applyColor(TManyShape &s, const QJsonValue &v)
-{
-    quint32 value;
-    if (readColor(v, &value))
-        (s.*Set)(value);
-}
-
-void applyImage(TManyShape &s, const QJsonValue &v)
-{
-    if (v.isString()) {
-        QImage picture(v.toString());
-        if (!picture.isNull())
-            s.setImage(picture);
-    } else if (v.isNull()) {
-        s.clearImage();
-    }
-}
-
-using T = TManyShape;
-
-// The control's properties in their fixed order (PopupMenu cannot be stored as data).
+// The control's properties that a figure in the bank can hold (Align and
+// PopupMenu cannot: a panel places its figures, and a menu is no data), with
+// the ranges within which the control draws what the value says.
 const struct
 {
     const char *name;
-    void (*apply)(TManyShape &, const QJsonValue &);
+    Fault (*read)(const QJsonValue &, QSize, Settings &);
 } properties[] = {
-    {"Align", applyEnum<T::TAlign, &T::setAlign>},
-    {"BackColor", applyColor<&T::setBackColorRef>},
-    {"FillDirection", applyEnum<T::TFillDirection, &T::setFillDirection>},
-    {"ForeColor", applyColor<&T::setForeColorRef>},
-    {"GradientToColor", applyColor<&T::setGradientToColorRef>},
-    {"Image", applyImage},
-    {"InVectorPercent", applyInt<&T::setInVectorPercent>},
-    {"OutlineColor", applyColor<&T::setOutlineColorRef>},
-    {"OutlineStyle", applyEnum<T::TPenStyle, &T::setOutlineStyle>},
-    {"OutlineWidth", applyInt<&T::setOutlineWidth>},
-    {"Pattern", applyEnum<T::TBrushStyle, &T::setPattern>},
-    {"RoundPerc", applyInt<&T::setRoundPerc>},
-    {"ShadowColor", applyColor<&T::setShadowColorRef>},
-    {"ShadowDepth", applyInt<&T::setShadowDepth>},
-    {"ShadowOrient", applyEnum<T::TShadowOrient, &T::setShadowOrient>},
-    {"ShadowFill", applyEnum<T::TShadowFill, &T::setShadowFill>},
-    {"Shape", applyEnum<T::TGPShapeType, &T::setShape>},
-    {"StartingAngle", applyInt<&T::setStartingAngle>},
-    {"SurfaceType", applyEnum<T::TSurfaceType, &T::setSurfaceType>},
-    {"Vectors", applyInt<&T::setVectors>},
+    {"BackColor",
+     [](const QJsonValue &v, QSize, Settings &s) { return readColor(v, s.backColor); }},
+    {"FillDirection",
+     [](const QJsonValue &v, QSize, Settings &s) { return readEnum(v, s.fillDirection); }},
+    {"ForeColor",
+     [](const QJsonValue &v, QSize, Settings &s) { return readColor(v, s.foreColor); }},
+    {"GradientToColor",
+     [](const QJsonValue &v, QSize, Settings &s) { return readColor(v, s.gradientToColor); }},
+    {"Image", [](const QJsonValue &v, QSize, Settings &s) { return readImage(v, s.image); }},
+    {"InVectorPercent",
+     [](const QJsonValue &v, QSize, Settings &s) { return readInt(v, 0, 100, s.inVectorPercent); }},
+    {"OutlineColor",
+     [](const QJsonValue &v, QSize, Settings &s) { return readColor(v, s.outlineColor); }},
+    {"OutlineStyle",
+     [](const QJsonValue &v, QSize, Settings &s) { return readEnum(v, s.outlineStyle); }},
+    // A pen wider than half the figure would swallow it.
+    {"OutlineWidth",
+     [](const QJsonValue &v, QSize size, Settings &s) {
+         return readInt(v, 1, std::max(1, std::min(size.width(), size.height()) / 2),
+                        s.outlineWidth);
+     }},
+    {"Pattern", [](const QJsonValue &v, QSize, Settings &s) { return readEnum(v, s.pattern); }},
+    {"RoundPerc",
+     [](const QJsonValue &v, QSize, Settings &s) { return readInt(v, 0, 100, s.roundPerc); }},
+    {"ShadowColor",
+     [](const QJsonValue &v, QSize, Settings &s) { return readColor(v, s.shadowColor); }},
+    // The control keeps its default depth on a figure of any size (a setter
+    // leaves an equal value alone before it looks at the range).
+    {"ShadowDepth",
+     [](const QJsonValue &v, QSize size, Settings &s) {
+         if (v == QJsonValue(Settings().shadowDepth))
+             return Fault();
+         return readInt(v, 0, std::min(size.width(), size.height()) / 2, s.shadowDepth);
+     }},
+    {"ShadowOrient",
+     [](const QJsonValue &v, QSize, Settings &s) { return readEnum(v, s.shadowOrient); }},
+    {"ShadowFill",
+     [](const QJsonValue &v, QSize, Settings &s) { return readEnum(v, s.shadowFill); }},
+    {"Shape", [](const QJsonValue &v, QSize, Settings &s) { return readEnum(v, s.shape); }},
+    {"StartingAngle",
+     [](const QJsonValue &v, QSize, Settings &s) { return readInt(v, 0, 359, s.startingAngle); }},
+    {"SurfaceType",
+     [](const QJsonValue &v, QSize, Settings &s) { return readEnum(v, s.surfaceType); }},
+    {"Vectors",
+     [](const QJsonValue &v, QSize, Settings &s) { return readInt(v, 3, 100, s.vectors); }},
 };
 
 } // namespace
 
-void apply(TManyShape &shape, const QJsonObject &settings)
+QString read(const QJsonObject &stored, QSize size, Settings &settings)
 {
-    for (const auto &property : properties) {
-        const auto it = settings.constFind(QLatin1String(property.name));
-        if (it != settings.constEnd())
-            property.apply(shape, it.value());
+    Settings result;
+    for (auto it = stored.constBegin(); it != stored.constEnd(); ++it) {
+        const auto property =
+            std::find_if(std::begin(properties), std::end(properties),
+                         [&](const auto &p) { return it.key() == QLatin1String(p.name); });
+        if (property == std::end(properties))
+            return it.key() + QStringLiteral(": configuração desconhecida");
+        if (const Fault fault = property->read(it.value(), size, result); !fault.isEmpty())
+            return it.key() + QStringLiteral(": ") + fault;
     }
+    settings = result;
+    return {};
+}
+
+void apply(TManyShape &shape, const Settings &settings)
+{
+    shape.setBackColorRef(settings.backColor);
+    shape.setFillDirection(settings.fillDirection);
+    shape.setForeColorRef(settings.foreColor);
+    shape.setGradientToColorRef(settings.gradientToColor);
+    shape.setImage(settings.image);
+    shape.setInVectorPercent(settings.inVectorPercent);
+    shape.setOutlineColorRef(settings.outlineColor);
+    shape.setOutlineStyle(settings.outlineStyle);
+    shape.setOutlineWidth(settings.outlineWidth);
+    shape.setPattern(settings.pattern);
+    shape.setRoundPerc(settings.roundPerc);
+    shape.setShadowColorRef(settings.shadowColor);
+    shape.setShadowDepth(settings.shadowDepth);
+    shape.setShadowOrient(settings.shadowOrient);
+    shape.setShadowFill(settings.shadowFill);
+    shape.setShape(settings.shape);
+    shape.setStartingAngle(settings.startingAngle);
+    shape.setSurfaceType(settings.surfaceType);
+    shape.setVectors(settings.vectors);
 }
 
 } // namespace ShapeSettings

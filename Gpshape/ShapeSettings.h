@@ -1,20 +1,31 @@
 #pragma once
 
+#include "Gpshape/FigurePainter.h"
+
+#include <QString>
+
 class QJsonObject;
+class QSize;
 class TManyShape;
 
-// Figure settings stored with a question in the bank (questions/bank.md,
-// "Shape settings").
+// Figure settings as the question bank stores them (questions/bank.md,
+// "Shape settings"): the control's property names, enumerations by name
+// ("gstCircle"), colours by name ("clBlack") or as a 0x00BBGGRR integer, and
+// Image as a file or resource path.
 namespace ShapeSettings {
 
-// Applies settings to shape through its setters, always in the order of the
-// control's properties whatever the order of the keys, because some setters
-// depend on others (Shape adjusts the star's values; ShadowDepth is bounded
-// by the size, which the caller applies first). Absent keys keep their
-// values. Enumerations by name ("gstCircle") or ordinal, colours as "clBlack",
-// "clWhite" (or another cl name of controls/ColorRef.h) or a 0x00BBGGRR
-// integer, Image as a file or resource path. Unknown keys and unreadable
-// values are ignored.
-void apply(TManyShape &shape, const QJsonObject &settings);
+// Reads stored settings over the control's defaults, for a figure of `size`,
+// which bounds ShadowDepth and OutlineWidth. Anything the control would
+// ignore or could not draw as meant is refused: an unknown name, a value of
+// the wrong form, an unknown enumeration value or colour, a number out of
+// range, a picture that cannot be read. Returns the first fault as
+// "<setting>: <what is wrong>", naming the value, or an empty string.
+QString read(const QJsonObject &stored, QSize size, FigurePainter::Settings &settings);
+
+// Gives the control the settings through its setters, always in the order of
+// its properties, because some setters depend on others (Shape adjusts the
+// star's values; ShadowDepth is bounded by the size, which the caller gives
+// first).
+void apply(TManyShape &shape, const FigurePainter::Settings &settings);
 
 } // namespace ShapeSettings

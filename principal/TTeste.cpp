@@ -30,7 +30,10 @@ const QString confirmationTitle = QStringLiteral("Confirmação");
 
 } // namespace
 
-TTeste::TTeste(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui::TTeste>())
+TTeste::TTeste(QWidget *parent) : TTeste(QuestionBank::load(), parent) {}
+
+TTeste::TTeste(const QuestionBank &bank, QWidget *parent)
+    : QWidget(parent), ui(std::make_unique<Ui::TTeste>())
 {
     {
         const PixelFonts pixelFonts;
@@ -45,7 +48,7 @@ TTeste::TTeste(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui::TTest
     // The form holds the length of the test, as the countdown's start.
     m_testSeconds = ui->tempo->remainingSeconds();
 
-    m_area = new QuestionArea(QuestionBank::load(), ui->ScrollBox1);
+    m_area = new QuestionArea(bank, ui->ScrollBox1);
     ui->ScrollBox1->setWidget(m_area);
     // The questions come between "Iniciar Teste" and the side column, whose
     // chronometer (shown or hidden) comes before "Finalizar o Teste".

@@ -11,6 +11,7 @@ namespace Ui {
 class TTeste;
 }
 class QuestionArea;
+class QuestionBank;
 class TFlatHint;
 class TLMDHiTimer;
 
@@ -23,7 +24,9 @@ class TTeste : public QWidget, public AccessibleControl
     Q_OBJECT
 
 public:
+    // With the bank compiled into the program, or with `bank`.
     explicit TTeste(QWidget *parent = nullptr);
+    explicit TTeste(const QuestionBank &bank, QWidget *parent = nullptr);
     ~TTeste() override;
 
     // A window that lists only what a reader should meet.

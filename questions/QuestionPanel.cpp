@@ -6,6 +6,7 @@
 #include "controls/TImage.h"
 #include "controls/TLabel.h"
 #include "controls/TShape.h"
+#include "questions/SpokenForm.h"
 #include "questions/TLMDRadioButton.h"
 
 #include <QAccessibleWidget>
@@ -13,7 +14,6 @@
 #include <QPainter>
 
 #include <algorithm>
-#include <limits>
 #include <utility>
 
 namespace {
@@ -28,74 +28,24 @@ QFont requestedFont(const char *family, int pixelSize, bool bold)
     return font;
 }
 
-QFont fontForStyle(const QString &style)
+QFont fontForStyle(BankText::Style style)
 {
-    if (style == QLatin1String("prompt"))
+    switch (style) {
+    case BankText::Style::Prompt:
         return requestedFont("MS Sans Serif", 11, true);
-    if (style == QLatin1String("big"))
+    case BankText::Style::Big:
         return requestedFont("Verdana", 16, true);
-    if (style == QLatin1String("cell"))
+    case BankText::Style::Cell:
         return requestedFont("Verdana", 13, true);
+    case BankText::Style::Line:
+        break;
+    }
     return requestedFont("MS Sans Serif", 11, false);
 }
 
 bool isReadText(const BankText &text)
 {
-    return text.style == QLatin1String("prompt") || text.style == QLatin1String("line");
-}
-
-int optionsTop(const BankQuestion &question)
-{
-    int top = std::numeric_limits<int>::max();
-    for (const BankOption &option : question.options)
-        top = std::min(top, option.top);
-    return top;
-}
-
-// A figure that stands wholly above the options (a given term of an analogy)
-// is read with the prompt, by the description of its first element.
-bool isReadFigure(const BankFigure &figure, int optionsTop)
-{
-    return !figure.part && !figure.description.isEmpty() &&
-           figure.top + figure.height <= optionsTop;
-}
-
-// What is read for a question: the prompt and line texts, and each figure
-// read with them, row by row from the top and left to right within a row, so
-// that the connectives fall between the figures they join.
-QString spokenQuestion(const BankQuestion &question)
-{
-    struct Piece
-    {
-        int top, bottom, left;
-        QString words;
-    };
-    const int belowFigures = optionsTop(question);
-    QList<Piece> pieces;
-    for (const BankText &text : question.texts)
-        if (isReadText(text))
-            pieces.append({text.top, text.top + text.height, text.left, text.text.simplified()});
-    for (const BankFigure &figure : question.figures)
-        if (isReadFigure(figure, belowFigures))
-            pieces.append({figure.top, figure.top + figure.height, figure.left,
-                           figure.description});
-    std::stable_sort(pieces.begin(), pieces.end(),
-                     [](const Piece &a, const Piece &b) { return a.top < b.top; });
-    QStringList words;
-    for (qsizetype first = 0; first < pieces.size();) {
-        // A row: the pieces that start before every piece above them has ended.
-        qsizetype end = first + 1;
-        int bottom = pieces.at(first).bottom;
-        while (end < pieces.size() && pieces.at(end).top < bottom)
-            bottom = std::max(bottom, pieces.at(end++).bottom);
-        QList<Piece> row = pieces.mid(first, end - first);
-        std::stable_sort(row.begin(), row.end(),
-                         [](const Piece &a, const Piece &b) { return a.left < b.left; });
-        for (const Piece &piece : row)
-            words.append(piece.words);
-        first = end;
-    }
-    return words.join(QLatin1Char(' '));
+    return text.style == BankText::Style::Prompt || text.style == BankText::Style::Line;
 }
 
 // A question: its number as the name, its prompt with the figures read in
@@ -147,9 +97,6 @@ protected:
 QuestionPanel::QuestionPanel(const BankQuestion &question, QWidget *parent)
     : QWidget(parent), m_number(question.number), m_tab(question.tab), m_question(question)
 {
-    // Only words and places are read later: the shapes' settings need not stay.
-    for (BankFigure &figure : m_question.figures)
-        figure.settings = QJsonObject();
     setObjectName(QStringLiteral("Questao%1").arg(question.number));
     setFixedSize(panelWidth, question.height);
     setAutoFillBackground(true);
@@ -165,11 +112,10 @@ QuestionPanel::QuestionPanel(const BankQuestion &question, QWidget *parent)
             m_readInDescription.append(label);
     }
     // The parts of a figure read with the prompt are read with it.
-    const int belowFigures = optionsTop(question);
     bool figureRead = false;
     for (const BankFigure &figure : question.figures) {
         if (!figure.part)
-            figureRead = isReadFigure(figure, belowFigures);
+            figureRead = SpokenForm::isReadWithPrompt(figure, question);
         addFigure(figure, figureRead);
     }
     for (int i = 0; i < question.options.size(); ++i)
@@ -188,7 +134,7 @@ QString QuestionPanel::spokenName() const
 
 QString QuestionPanel::description() const
 {
-    return spokenQuestion(m_question);
+    return SpokenForm::question(m_question);
 }
 
 QAccessibleInterface *QuestionPanel::createAccessibleInterface()
@@ -287,12 +233,10 @@ QWidget *QuestionPanel::addText(const BankText &text)
     auto *label = new TLabel(this);
     label->setFont(fontForStyle(text.style));
     label->setText(text.text);
-    const bool wraps = text.style == QLatin1String("prompt") || text.wrap;
-    label->setWordWrap(wraps);
-    const bool letter = text.style == QLatin1String("big") || text.style == QLatin1String("cell");
-    label->setTransparent(letter);
-    label->setAlignment(text.style == QLatin1String("cell") ? Qt::AlignCenter
-                                                              : Qt::AlignLeft | Qt::AlignTop);
+    label->setWordWrap(text.style == BankText::Style::Prompt || text.wrap);
+    label->setTransparent(!isReadText(text));
+    label->setAlignment(text.style == BankText::Style::Cell ? Qt::AlignCenter
+                                                            : Qt::AlignLeft | Qt::AlignTop);
     label->setGeometry(text.left, text.top, text.width, text.height);
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
     return label;
@@ -300,31 +244,38 @@ QWidget *QuestionPanel::addText(const BankText &text)
 
 void QuestionPanel::addFigure(const BankFigure &figure, bool readInDescription)
 {
-    if (figure.type == QLatin1String("letter")) {
-        // A letter is read as itself.
+    if (figure.type == BankFigure::Type::Letter) {
+        // A letter is read as itself, sign by sign.
         QWidget *letter = addText(figure.letter);
+        letter->setAccessibleName(SpokenForm::letters(figure.letter.text));
         if (readInDescription)
             m_readInDescription.append(letter);
         return;
     }
     QWidget *element = nullptr;
     TManyShape *shape = nullptr;
-    if (figure.type == QLatin1String("picture")) {
+    switch (figure.type) {
+    case BankFigure::Type::Picture: {
         auto *picture = new TImage(this);
         // The bank holds each picture's size: no file is read before it is painted.
         picture->setSource(Assets::path(QStringLiteral("questions/") + figure.image),
                            QSize(figure.width, figure.height));
         element = picture;
-    } else if (figure.type == QLatin1String("plain")) {
+        break;
+    }
+    case BankFigure::Type::Plain: {
         auto *plain = new TShape(this);
         plain->setBrushColor(Qt::white);
-        plain->setPenColor(figure.outline == QLatin1String("white") ? Qt::white : Qt::black);
+        plain->setPenColor(figure.outline == BankFigure::Outline::White ? Qt::white : Qt::black);
         element = plain;
-    } else if (figure.type == QLatin1String("shape")) {
-        element = shape = new TManyShape(this);
+        break;
     }
-    if (!element)
+    case BankFigure::Type::Shape:
+        element = shape = new TManyShape(this);
+        break;
+    case BankFigure::Type::Letter:
         return;
+    }
     // Position and size come first: a shape checks some settings against its size.
     element->setGeometry(figure.left, figure.top, figure.width, figure.height);
     element->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -339,6 +290,10 @@ void QuestionPanel::addOption(const BankOption &option, int place, int count)
 {
     auto *button = new TLMDRadioButton(this);
     button->setText(option.caption);
+    // A code or an abbreviation is heard as a reader takes it in ("3, 5, 1, 4" for "3514").
+    const QString spoken = SpokenForm::option(m_question, option);
+    if (!option.caption.isEmpty() && spoken != option.caption)
+        button->setAccessibleName(spoken);
     // A glyph-only option is named by the figure it chooses, or else by its place.
     button->setDescription(option.description);
     button->setPlace(place, count);

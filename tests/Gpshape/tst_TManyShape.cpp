@@ -102,6 +102,8 @@ private slots:
     void storedOrder_data();
     void storedOrder();
     void storedValueForms();
+    void storedFaults_data();
+    void storedFaults();
 
     // Pixels
     void arrowheadIsSolidBlackTriangle();
@@ -458,19 +460,24 @@ void tst_TManyShape::storedOrder_data()
         << QSize(25, 25)
         << QByteArray(R"({"Shape": "gstPolyGon", "InVectorPercent": 0, "Vectors": 6})") << 0 << 6
         << 90 << 5;
-    QTest::newRow("ShadowDepth against the stored size (accepted)")
+    QTest::newRow("ShadowDepth at the bound of the stored size")
         << QSize(9, 9) << QByteArray(R"({"ShadowDepth": 4})") << 50 << 10 << 90 << 4;
-    QTest::newRow("ShadowDepth against the stored size (ignored)")
-        << QSize(9, 9) << QByteArray(R"({"ShadowDepth": 6})") << 50 << 10 << 90 << 5;
+    // The default depth stays, the setter never looking at the size.
+    QTest::newRow("default ShadowDepth beyond a small size")
+        << QSize(7, 7) << QByteArray(R"({"ShadowDepth": 5})") << 50 << 10 << 90 << 5;
 }
 
 void tst_TManyShape::storedOrder()
 {
     QFETCH(QSize, size);
     QFETCH(QByteArray, json);
+    FigurePainter::Settings settings;
+    const QString fault =
+        ShapeSettings::read(QJsonDocument::fromJson(json).object(), size, settings);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
     TManyShape s;
     s.setGeometry(QRect(QPoint(3, 4), size)); // the caller's part
-    ShapeSettings::apply(s, QJsonDocument::fromJson(json).object());
+    ShapeSettings::apply(s, settings);
     QTEST(s.inVectorPercent(), "percent");
     QTEST(s.vectors(), "vectors");
     QTEST(s.startingAngle(), "angle");
@@ -479,16 +486,20 @@ void tst_TManyShape::storedOrder()
 
 void tst_TManyShape::storedValueForms()
 {
-    TManyShape s;
-    ShapeSettings::apply(s, QJsonDocument::fromJson(R"({
+    FigurePainter::Settings settings;
+    const QString fault = ShapeSettings::read(QJsonDocument::fromJson(R"({
         "BackColor": "clBlack", "ForeColor": "clWhite", "OutlineColor": 255,
-        "ShadowColor": -16777201, "GradientToColor": 16711680,
+        "ShadowColor": "clBtnFace", "GradientToColor": 16711680,
         "FillDirection": "gdLeft", "OutlineStyle": "psDot", "OutlineWidth": 2,
         "Pattern": "bsSolid", "RoundPerc": 50, "ShadowOrient": "soNone",
-        "Shape": "gstCircle", "SurfaceType": "stBrushTransparent",
+        "Shape": "gstTriangleUp", "SurfaceType": "stBrushTransparent",
         "Vectors": 10, "StartingAngle": 90, "InVectorPercent": 50, "ShadowDepth": 5,
-        "Unknown": 1})")
-                                .object());
+        "ShadowFill": "sf50Percent"})")
+                                                  .object(),
+                                              QSize(25, 25), settings);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    TManyShape s;
+    ShapeSettings::apply(s, settings);
     QCOMPARE(s.backColorRef(), 0u);
     QCOMPARE(s.foreColorRef(), 0x00FFFFFFu);
     QCOMPARE(s.outlineColorRef(), 0x000000FFu);
@@ -499,23 +510,69 @@ void tst_TManyShape::storedValueForms()
     QCOMPARE(s.outlineWidth(), 2);
     QCOMPARE(s.pattern(), TManyShape::bsSolid);
     QCOMPARE(s.roundPerc(), 50);
-    QCOMPARE(s.shape(), TManyShape::gstCircle);
-    QCOMPARE(s.surfaceType(), TManyShape::stBrushTransparent);
-    // Absent keys keep the defaults; unreadable values are ignored.
-    QCOMPARE(s.align(), TManyShape::alNone);
-    QCOMPARE(s.shadowFill(), TManyShape::sfSolid);
-    ShapeSettings::apply(
-        s, QJsonDocument::fromJson(
-               R"({"Shape": "gstNothing", "Pattern": 42, "BackColor": "clPurple", "Vectors": 4.5})")
-               .object());
-    QCOMPARE(s.shape(), TManyShape::gstCircle);
-    QCOMPARE(s.pattern(), TManyShape::bsSolid);
-    QCOMPARE(s.backColorRef(), 0u);
-    QCOMPARE(s.vectors(), 10);
-    ShapeSettings::apply(
-        s, QJsonDocument::fromJson(R"({"Shape": 11, "ShadowFill": "sf50Percent"})").object());
     QCOMPARE(s.shape(), TManyShape::gstTriangleUp);
+    QCOMPARE(s.surfaceType(), TManyShape::stBrushTransparent);
     QCOMPARE(s.shadowFill(), TManyShape::sf50Percent);
+    // Absent settings keep the control's defaults.
+    FigurePainter::Settings bare;
+    QVERIFY(ShapeSettings::read(QJsonObject(), QSize(25, 25), bare).isEmpty());
+    QCOMPARE(bare.shape, TManyShape::gstRectangle);
+    QCOMPARE(bare.surfaceType, TManyShape::stBrushOpaque);
+    QCOMPARE(bare.backColor, ColorRef::clWhite);
+}
+
+// What the control would ignore, or draw otherwise than the value says, is
+// refused by name and value, and nothing of it is read.
+void tst_TManyShape::storedFaults_data()
+{
+    QTest::addColumn<QByteArray>("json");
+    QTest::addColumn<QString>("fault");
+    const auto row = [](const char *name, const char *json, const char *fault) {
+        QTest::newRow(name) << QByteArray(json) << QString::fromUtf8(fault);
+    };
+    row("unknown setting", R"({"Colour": "clBlack"})", "Colour: configuração desconhecida");
+    row("alignment is the panel's", R"({"Align": "alClient"})", "Align: configuração desconhecida");
+    row("misspelt kind", R"({"Shape": "gstCirle"})", R"(Shape: valor desconhecido "gstCirle")");
+    row("kind by ordinal", R"({"Shape": 5})", "Shape: valor desconhecido 5");
+    row("scoped kind", R"({"Shape": "ShapeTypes::gstCircle"})",
+        R"(Shape: valor desconhecido "ShapeTypes::gstCircle")");
+    row("name of another enumeration", R"({"Pattern": "psDot"})",
+        R"(Pattern: valor desconhecido "psDot")");
+    row("percent above 100", R"({"InVectorPercent": 101})",
+        "InVectorPercent: valor 101 fora de 0..100");
+    row("angle of a full turn", R"({"StartingAngle": 360})",
+        "StartingAngle: valor 360 fora de 0..359");
+    row("two vectors", R"({"Vectors": 2})", "Vectors: valor 2 fora de 3..100");
+    row("fraction", R"({"Vectors": 4.5})", "Vectors: esperado um número inteiro, não 4.5");
+    row("number as text", R"({"Vectors": "10"})",
+        R"(Vectors: esperado um número inteiro, não "10")");
+    row("shadow deeper than half the size", R"({"ShadowDepth": 6})",
+        "ShadowDepth: valor 6 fora de 0..4");
+    row("no outline", R"({"OutlineWidth": 0})", "OutlineWidth: valor 0 fora de 1..4");
+    row("corners beyond the figure", R"({"RoundPerc": 150})",
+        "RoundPerc: valor 150 fora de 0..100");
+    row("unknown colour name", R"({"BackColor": "clPurple"})",
+        R"(BackColor: cor desconhecida "clPurple")");
+    row("colour name in another case", R"({"ForeColor": "clblack"})",
+        R"(ForeColor: cor desconhecida "clblack")");
+    row("colour beyond 0x00BBGGRR", R"({"ForeColor": 16777216})",
+        "ForeColor: valor 16777216 fora de 0..16777215");
+    row("system colour by code", R"({"ShadowColor": -16777201})",
+        "ShadowColor: valor -16777201 fora de 0..16777215");
+    row("picture that is not there", R"({"Image": "no/such/picture.png"})",
+        R"(Image: imagem ilegível "no/such/picture.png")");
+}
+
+void tst_TManyShape::storedFaults()
+{
+    QFETCH(QByteArray, json);
+    QFETCH(QString, fault);
+    FigurePainter::Settings settings;
+    settings.vectors = 7;
+    QCOMPARE(ShapeSettings::read(QJsonDocument::fromJson(json).object(), QSize(9, 9), settings),
+             fault);
+    QCOMPARE(settings.vectors, 7);
+    QCOMPARE(settings.shape, TManyShape::gstRectangle);
 }
 
 // ---------------------------------------------------------------------------

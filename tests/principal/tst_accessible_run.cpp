@@ -4,6 +4,7 @@
 #include "app/Fonts.h"
 #include "controls/Accessibility.h"
 #include "questions/QuestionBank.h"
+#include "questions/SpokenForm.h"
 #include "resulta/TResultados.h"
 #include "support/AccessibleTree.h"
 #include "support/FakeDesktop.h"
@@ -96,10 +97,9 @@ void TestAccessibleRun::wholeTestThroughAccessibility()
         for (int i = 0; i < int(q.options.size()); ++i) {
             if (q.options.at(i).mark == 1)
                 key = i;
-            // Each option is read by its caption or by what its figure shows.
+            // Each option is read by its caption, as spoken, or by what its figure shows.
             const QString name = options.at(i)->text(QAccessible::Name);
-            QCOMPARE(name, q.options.at(i).caption.isEmpty() ? q.options.at(i).description
-                                                             : q.options.at(i).caption);
+            QCOMPARE(name, SpokenForm::option(q, q.options.at(i)));
         }
         QVERIFY(key >= 0);
         const int choice = number <= 20 ? key : (key + 1) % int(options.size());

@@ -2,6 +2,7 @@
 #include "questions/QuestionArea.h"
 #include "questions/QuestionBank.h"
 #include "questions/QuestionPanel.h"
+#include "questions/SpokenForm.h"
 #include "questions/TLMDRadioButton.h"
 #include "support/AccessibleTree.h"
 
@@ -11,7 +12,7 @@
 
 namespace {
 
-BankText text(const QString &style, int left, int top, const QString &words)
+BankText text(BankText::Style style, int left, int top, const QString &words)
 {
     BankText t;
     t.style = style;
@@ -44,8 +45,9 @@ BankQuestion captioned()
     BankQuestion q;
     q.number = 7;
     q.height = 80;
-    q.texts = {text("line", 64, 27, "Pássaro está para ninho assim como abelha está para:"),
-               text("prompt", 64, 8, "Qual dos cinco faz a melhor comparação?")};
+    q.texts = {
+        text(BankText::Style::Line, 64, 27, "Pássaro está para ninho assim como abelha está para:"),
+        text(BankText::Style::Prompt, 64, 8, "Qual dos cinco faz a melhor comparação?")};
     addOptions(q, {"Flor", "Mel", "Ferrão", "Zangão", "Colmeia"}, {0, 1, 2, 3, 4});
     return q;
 }
@@ -57,21 +59,22 @@ BankQuestion glyphOnly()
     BankQuestion q;
     q.number = 3;
     q.height = 100;
-    q.texts = {text("prompt", 64, 8, "Qual dos cinco desenhos faz a melhor comparação?"),
-               text("line", 216, 32, "assim como"), text("line", 115, 32, "está para")};
+    q.texts = {
+        text(BankText::Style::Prompt, 64, 8, "Qual dos cinco desenhos faz a melhor comparação?"),
+        text(BankText::Style::Line, 216, 32, "assim como"),
+        text(BankText::Style::Line, 115, 32, "está para")};
     BankFigure shape;
-    shape.type = "shape";
+    shape.type = BankFigure::Type::Shape;
     shape.left = 64;
     shape.top = 30;
     shape.width = 40;
     shape.height = 20;
     BankFigure plain = shape;
-    plain.type = "plain";
+    plain.type = BankFigure::Type::Plain;
     plain.left = 300;
-    plain.outline = "black";
     BankFigure letter;
-    letter.type = "letter";
-    letter.letter = text("big", 70, 30, "A");
+    letter.type = BankFigure::Type::Letter;
+    letter.letter = text(BankText::Style::Big, 70, 30, "A");
     q.figures = {shape, plain, letter};
     addOptions(q, {"", "", "", "", ""}, {4, 0, 1, 2, 3});
     return q;
@@ -98,9 +101,9 @@ BankQuestion twoLinePrompt()
     BankQuestion q;
     q.number = 12;
     q.height = 80;
-    q.texts = {text("prompt", 64, 8,
+    q.texts = {text(BankText::Style::Prompt, 64, 8,
                     "\"Todos os glimpos são farzos.\nLogo, alguns glimpos são brelpos.\""),
-               text("line", 64, 36, "Esta sentença é:")};
+               text(BankText::Style::Line, 64, 36, "Esta sentença é:")};
     addOptions(q, {"Verdadeira", "Falsa", "Nenhuma das duas"}, {0, 1, 2});
     return q;
 }
@@ -277,7 +280,10 @@ void TestQuestionAccessibility::figureDecorationIsLeftOut()
 }
 
 // Covered, a question and its options are on the widget tree but neither
-// shown nor focusable to a reader; opened, all of them are.
+// shown nor focusable to a reader, and the question area, walked down from its
+// own interface, holds nothing (inside the whole window the scroll box would
+// hide its children anyway); opened, it holds the 60 questions in order, and
+// they hold every option.
 void TestQuestionAccessibility::coveredQuestionsAreNotShown()
 {
     const QuestionBank bank = QuestionBank::load();
@@ -299,6 +305,8 @@ void TestQuestionAccessibility::coveredQuestionsAreNotShown()
         options += int(question.options.size());
     QCOMPARE(items().size(), 1 + 60 + options);
 
+    QCOMPARE(QAccessible::queryAccessibleInterface(area)->childCount(), 0);
+    QVERIFY(AccessibleTree::below(area).isEmpty());
     for (QAccessibleInterface *item : items()) {
         QVERIFY2(item->state().invisible, qPrintable(item->text(QAccessible::Name)));
         QVERIFY2(!item->state().focusable, qPrintable(item->text(QAccessible::Name)));
@@ -306,9 +314,17 @@ void TestQuestionAccessibility::coveredQuestionsAreNotShown()
     QVERIFY(radioButtons(m_window.get()).isEmpty());
 
     area->setOpenToKeyboard(true);
+    QAccessibleInterface *opened = QAccessible::queryAccessibleInterface(area);
+    QCOMPARE(opened->childCount(), 60);
+    for (int i = 0; i < 60; ++i) {
+        QAccessibleInterface *question = opened->child(i);
+        QCOMPARE(question->role(), QAccessible::Grouping);
+        QCOMPARE(question->text(QAccessible::Name), QStringLiteral("Questão %1").arg(i + 1));
+        QVERIFY(!question->state().invisible);
+    }
     for (QAccessibleInterface *item : items())
         QVERIFY2(!item->state().invisible, qPrintable(item->text(QAccessible::Name)));
-    QCOMPARE(radioButtons(m_window.get()).size(), options);
+    QCOMPARE(radioButtons(area).size(), options);
 }
 
 void TestQuestionAccessibility::everyQuestionOfTheBank()
@@ -336,8 +352,8 @@ void TestQuestionAccessibility::everyQuestionOfTheBank()
         for (QAccessibleInterface *item : AccessibleTree::shownBelow(panel))
             said << item->text(QAccessible::Name) << item->text(QAccessible::Description);
         for (const BankText &text : question.texts)
-            if (text.style == QLatin1String("prompt")) {
-                const QString prompt = text.text.simplified();
+            if (text.style == BankText::Style::Prompt) {
+                const QString prompt = SpokenForm::text(question.kind, text.text.simplified());
                 QVERIFY2(description.startsWith(prompt), qPrintable(description));
                 QCOMPARE(said.join(QLatin1Char(' ')).count(prompt), 1);
             }
@@ -348,7 +364,8 @@ void TestQuestionAccessibility::everyQuestionOfTheBank()
             const QString caption = question.options.at(i).caption;
             const QString place = QStringLiteral("Alternativa %1").arg(i + 1);
             const QString described = question.options.at(i).description;
-            QCOMPARE(options.at(i)->text(QAccessible::Name), caption.isEmpty() ? described : caption);
+            QCOMPARE(options.at(i)->text(QAccessible::Name),
+                     caption.isEmpty() ? described : SpokenForm::text(question.kind, caption));
             QCOMPARE(options.at(i)->text(QAccessible::Description),
                      place + QStringLiteral(" de %1").arg(options.size()));
         }

@@ -4,11 +4,10 @@
 #include "questions/QuestionPanel.h"
 #include "questions/TLMDRadioButton.h"
 #include "support/AccessibleTree.h"
+#include "support/BankNames.h"
 
 #include <QRegularExpression>
 #include <QTest>
-
-#include <QJsonDocument>
 
 #include <memory>
 
@@ -18,18 +17,20 @@ namespace {
 // figures draw alike when their lists are equal.
 QString drawn(const BankFigure &f, const BankFigure &head)
 {
-    const bool letter = f.type == QLatin1String("letter");
-    const int left = letter ? f.letter.left : f.left, top = letter ? f.letter.top : f.top;
-    const int headLeft = head.type == QLatin1String("letter") ? head.letter.left : head.left;
-    const int headTop = head.type == QLatin1String("letter") ? head.letter.top : head.top;
+    const bool letter = f.type == BankFigure::Type::Letter;
     return QStringLiteral("%1 %2,%3 %4x%5 %6 %7 %8 %9 %10")
-        .arg(f.type)
-        .arg(left - headLeft)
-        .arg(top - headTop)
-        .arg(letter ? f.letter.width : f.width)
-        .arg(letter ? f.letter.height : f.height)
-        .arg(QString::fromUtf8(QJsonDocument(f.settings).toJson(QJsonDocument::Compact)), f.image,
-             f.outline, f.letter.text, f.letter.style);
+        .arg(BankNames::type(f.type))
+        .arg(f.left - head.left)
+        .arg(f.top - head.top)
+        .arg(f.width)
+        .arg(f.height)
+        .arg(f.type == BankFigure::Type::Shape ? BankNames::settings(f.settings) : QString(),
+             f.image,
+             f.type == BankFigure::Type::Plain && f.outline == BankFigure::Outline::White
+                 ? QStringLiteral("white")
+                 : QString(),
+             letter ? f.letter.text : QString(),
+             letter ? BankNames::style(f.letter.style) : QString());
 }
 
 // The drawing each glyph-only option chooses: the figure (a first element
@@ -47,9 +48,8 @@ QHash<int, QStringList> drawingsOfOptions(const BankQuestion &q)
         if (!f.part) {
             head = &f;
             chooser = -1;
-            const int top = f.type == QLatin1String("letter") ? f.letter.top : f.top;
-            const int bottom =
-                top + (f.type == QLatin1String("letter") ? f.letter.height : f.height);
+            const int top = f.top;
+            const int bottom = f.top + f.height;
             if (bottom <= optionsTop)
                 continue;
             for (int i = 0; i < int(q.options.size()); ++i) {
@@ -109,7 +109,8 @@ void TestDescriptions::everyFigureAndGlyphOptionIsDescribed()
         figureQuestions += q.figures.isEmpty() ? 0 : 1;
         for (const BankFigure &f : q.figures) {
             ++elements;
-            QVERIFY2(!f.description.trimmed().isEmpty(), qPrintable(where + " " + f.type));
+            QVERIFY2(!f.description.trimmed().isEmpty(),
+                     qPrintable(where + " " + BankNames::type(f.type)));
         }
     }
     QCOMPARE(glyphOptions, 99);
@@ -161,8 +162,11 @@ void TestDescriptions::descriptionsAreReadThroughAccessibility()
                 continue;
             ++asItems;
             QAccessibleInterface *item = QAccessible::queryAccessibleInterface(figures.at(i));
-            QCOMPARE(item->text(QAccessible::Name),
-                     f.type == QLatin1String("letter") ? f.letter.text : f.description);
+            // A letter is named by its signs, one by one.
+            QString name = item->text(QAccessible::Name);
+            if (f.type == BankFigure::Type::Letter)
+                name.remove(QStringLiteral(", "));
+            QCOMPARE(name, f.type == BankFigure::Type::Letter ? f.letter.text : f.description);
         }
         for (TLMDRadioButton *option : panel->options()) {
             if (!option->text().isEmpty())
@@ -212,7 +216,7 @@ void TestDescriptions::analogiesReadTheirGivenFiguresInPlace()
     int analogies = 0;
     for (QuestionPanel *panel : area->panels()) {
         const BankQuestion &q = m_bank.questions().at(panel->number() - 1);
-        if (q.kind != QLatin1String("figure-analogy"))
+        if (q.kind != BankQuestion::Kind::FigureAnalogy)
             continue;
         ++analogies;
         QStringList given;

@@ -1,6 +1,7 @@
 #include "app/Fonts.h"
 #include "questions/QuestionBank.h"
 #include "support/AnswerOptions.h"
+#include "support/BankNames.h"
 
 #include <QFile>
 #include <QFontInfo>
@@ -109,7 +110,7 @@ QList<BankText> connectiveTexts(const BankQuestion &q)
 {
     QList<BankText> lines;
     for (const BankText &t : q.texts)
-        if (t.style == QLatin1String("line"))
+        if (t.style == BankText::Style::Line)
             lines.append(t);
     std::stable_sort(lines.begin(), lines.end(),
                      [](const auto &a, const auto &b) { return a.left < b.left; });
@@ -118,12 +119,7 @@ QList<BankText> connectiveTexts(const BankQuestion &q)
 
 QString setting(const BankFigure &f, const char *name)
 {
-    const QJsonValue v = f.settings.value(QLatin1String(name));
-    if (v.isDouble())
-        return QString::number(v.toInt());
-    if (v.isUndefined() && qstrcmp(name, "Shape") == 0)
-        return QStringLiteral("gstRectangle"); // the bank leaves the default out
-    return v.toString();
+    return BankNames::setting(f.settings, QLatin1String(name));
 }
 
 // What a shape figure shows: its outline only, a fill in the fore or back
@@ -156,14 +152,14 @@ QList<BankFigure> ofType(const BankQuestion &q, const char *type)
 {
     QList<BankFigure> found;
     for (const BankFigure &f : q.figures)
-        if (f.type == QLatin1String(type))
+        if (BankNames::type(f.type) == QLatin1String(type))
             found.append(f);
     return found;
 }
 
 bool isAnalogy(const BankQuestion &q)
 {
-    return q.kind == QLatin1String("figure-analogy");
+    return q.kind == BankQuestion::Kind::FigureAnalogy;
 }
 
 // Where the candidates' row begins: below the connectives of an analogy,
@@ -247,7 +243,7 @@ void TestFigureCatalogue::figureQuestionsAreTheListedOnes()
 {
     QList<int> found;
     for (const BankQuestion &q : m_bank.questions())
-        if (q.kind.startsWith(QLatin1String("figure-")))
+        if (BankNames::isFigureQuestion(q))
             found.append(q.number);
     QCOMPARE(found, figureQuestions);
     // Only figure questions carry figures.
@@ -269,7 +265,7 @@ void TestFigureCatalogue::bankTotals()
                 ++glyphOnlyInFigures;
         }
         for (const BankFigure &f : q.figures)
-            ++elements[f.type];
+            ++elements[BankNames::type(f.type)];
     }
     QCOMPARE(options, 296);
     QCOMPARE(captioned, 197);
@@ -381,7 +377,7 @@ void TestFigureCatalogue::shapesShowOneOfTheFourLooks()
     for (const BankQuestion &q : m_bank.questions()) {
         for (const BankFigure &f : ofType(q, "shape")) {
             QVERIFY2(surfaces.contains(setting(f, "SurfaceType")), qPrintable(at(q, look(f))));
-            QVERIFY2(!f.settings.contains(QLatin1String("Image")), qPrintable(at(q, "image")));
+            QVERIFY2(f.settings.image.isNull(), qPrintable(at(q, "image")));
             if (setting(f, "OutlineStyle") == QLatin1String("psDot")) {
                 QCOMPARE(setting(f, "OutlineWidth"), QStringLiteral("1"));
                 QCOMPARE(look(f), QStringLiteral("outline"));
@@ -441,13 +437,13 @@ void TestFigureCatalogue::question()
     QFETCH(QString, tabs);
 
     const BankQuestion &q = find(number);
-    QCOMPARE(q.kind, kind);
+    QCOMPARE(BankNames::kind(q.kind), kind);
     QCOMPARE(q.prompt, prompt);
     QCOMPARE(q.height, height);
 
     QList<BankText> prompts;
     for (const BankText &t : q.texts)
-        if (t.style == QLatin1String("prompt"))
+        if (t.style == BankText::Style::Prompt)
             prompts.append(t);
     QCOMPARE(prompts.size(), 1);
     QCOMPARE(prompts.first().left, 64);
@@ -614,8 +610,7 @@ void TestFigureCatalogue::makeUp()
     QCOMPARE(int(plain.size()), plains);
     int white = 0;
     for (const BankFigure &f : plain) {
-        QVERIFY(f.outline == QLatin1String("black") || f.outline == QLatin1String("white"));
-        if (f.outline == QLatin1String("white")) {
+        if (f.outline == BankFigure::Outline::White) {
             ++white;
             // A white stroke is a line, one or two pixels thick.
             QVERIFY2(std::min(f.width, f.height) <= 2, qPrintable(at(q, "white stroke")));
@@ -625,7 +620,7 @@ void TestFigureCatalogue::makeUp()
 
     QMap<QString, int> letterStyles, kinds, dims, seen;
     for (const BankFigure &f : ofType(q, "letter"))
-        ++letterStyles[f.letter.style];
+        ++letterStyles[BankNames::style(f.letter.style)];
     int wide = 0;
     for (const BankFigure &f : ofType(q, "shape")) {
         ++kinds[setting(f, "Shape")];
@@ -711,12 +706,13 @@ void TestFigureCatalogue::figuresKeepClearOfBadgePromptAndOptions()
     const QRect panel(0, 0, 457, q.height);
     QRect prompt;
     for (const BankText &t : q.texts)
-        if (t.style == QLatin1String("prompt"))
+        if (t.style == BankText::Style::Prompt)
             prompt = rectOf(t);
 
     QList<QPair<QRect, QString>> drawn;
     for (const BankFigure &f : q.figures)
-        drawn.append({f.type == QLatin1String("letter") ? rectOf(f.letter) : rectOf(f), f.type});
+        drawn.append({f.type == BankFigure::Type::Letter ? rectOf(f.letter) : rectOf(f),
+                      BankNames::type(f.type)});
     for (const BankText &t : connectiveTexts(q))
         drawn.append({rectOf(t), t.text});
 
@@ -905,13 +901,13 @@ void TestFigureCatalogue::figureLettersFitAndLieOnTheirFigures()
         for (const BankFigure &f : ofType(q, "letter")) {
             const BankText &t = f.letter;
             const QRect box = rectOf(t);
-            if (t.style == QLatin1String("cell")) {
+            if (t.style == BankText::Style::Cell) {
                 QCOMPARE(box.size(), QSize(10, 16));
                 // Centred in its 10 px box, the letter must not be cut.
                 QVERIFY2(QFontMetrics(cell).tightBoundingRect(t.text).width() <= 10,
                          qPrintable(at(q, t.text)));
             } else {
-                QCOMPARE(t.style, QStringLiteral("big"));
+                QCOMPARE(BankNames::style(t.style), QStringLiteral("big"));
                 QVERIFY2(QFontMetrics(big).horizontalAdvance(t.text) <= box.width(),
                          qPrintable(at(q, t.text)));
             }
@@ -987,9 +983,9 @@ QString clockwiseLetters(const QList<BankFigure> &group)
     QRect square;
     QList<BankText> letters;
     for (const BankFigure &f : group) {
-        if (f.type == QLatin1String("shape"))
+        if (f.type == BankFigure::Type::Shape)
             square = rectOf(f);
-        else if (f.type == QLatin1String("letter"))
+        else if (f.type == BankFigure::Type::Letter)
             letters.append(f.letter);
     }
     QString corners(4, QLatin1Char('?'));
@@ -1115,7 +1111,7 @@ bool drawnStraight(const QString &image)
 // The small black dots drawn inside the candidates of question 22.
 bool isDot(const BankFigure &f)
 {
-    return f.type == QLatin1String("shape") && look(f) == QLatin1String("black") &&
+    return f.type == BankFigure::Type::Shape && look(f) == QLatin1String("black") &&
            setting(f, "Shape") == QLatin1String("gstCircle") && f.width == 13 && f.height == 13;
 }
 
@@ -1130,7 +1126,7 @@ QList<BankFigure> outlinesOf(const QList<BankFigure> &group)
 
 bool straightSided(const BankFigure &f)
 {
-    if (f.type == QLatin1String("picture"))
+    if (f.type == BankFigure::Type::Picture)
         return drawnStraight(f.image);
     static const QStringList polygons = {
         QStringLiteral("gstRectangle"),     QStringLiteral("gstSquare"),
@@ -1138,7 +1134,7 @@ bool straightSided(const BankFigure &f)
         QStringLiteral("gstTriangleDown"),  QStringLiteral("gstTriangleLeft"),
         QStringLiteral("gstTriangleRight"),
     };
-    return f.type == QLatin1String("shape") && polygons.contains(setting(f, "Shape"));
+    return f.type == BankFigure::Type::Shape && polygons.contains(setting(f, "Shape"));
 }
 
 // A pitched roof ends in a ridge point: the top three rows of ink are short
@@ -1229,7 +1225,7 @@ QMap<int, Rule> rules()
     r[35].describe = [](const QList<BankFigure> &g) {
         QList<BankFigure> shapes, strokes;
         for (const BankFigure &f : g)
-            (f.type == QLatin1String("shape") ? shapes : strokes).append(f);
+            (f.type == BankFigure::Type::Shape ? shapes : strokes).append(f);
         shapes = bySize(shapes);
         if (shapes.size() != 2)
             return QStringLiteral("?");
@@ -1268,7 +1264,7 @@ QMap<int, Rule> rules()
     // 25: the digit is the letter's place in the alphabet.
     r[25].shared = [](const QList<BankFigure> &g) {
         for (const BankFigure &f : g)
-            if (f.type == QLatin1String("letter")) {
+            if (f.type == BankFigure::Type::Letter) {
                 const QString t = f.letter.text;
                 return t.size() == 2 && t.at(1).digitValue() == t.at(0).unicode() - 'A' + 1;
             }
@@ -1292,7 +1288,7 @@ QMap<int, Rule> rules()
     };
     // 37: every building but one has a pitched roof.
     r[37].shared = [](const QList<BankFigure> &g) {
-        return g.size() == 1 && g.first().type == QLatin1String("picture") &&
+        return g.size() == 1 && g.first().type == BankFigure::Type::Picture &&
                pitchedRoof(rendered(g.first()));
     };
     return r;
@@ -1433,7 +1429,7 @@ void TestFigureCatalogue::oddOneOutCandidatesAreAllMirrorSymmetric()
         const QList<BankFigure> outlines = outlinesOf(groups.at(i));
         QCOMPARE(int(outlines.size()), 1);
         const BankFigure &outline = outlines.first();
-        if (outline.type == QLatin1String("picture")) {
+        if (outline.type == BankFigure::Type::Picture) {
             const auto [odd, all] = mirrorMismatch(rendered(outline));
             QVERIFY2(all > 0, qPrintable(where(QStringLiteral("is blank"))));
             QVERIFY2(odd * 50 <= all,

@@ -2,6 +2,7 @@
 #include "questions/QuestionBank.h"
 #include "questions/TLMDRadioButton.h"
 #include "support/AnswerOptions.h"
+#include "support/BankNames.h"
 
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -122,7 +123,7 @@ QList<BankText> TestTextCatalogue::linesOf(const BankQuestion &q)
 {
     QList<BankText> lines;
     for (const BankText &t : q.texts)
-        if (t.style == QLatin1String("line"))
+        if (t.style == BankText::Style::Line)
             lines.append(t);
     std::stable_sort(lines.begin(), lines.end(),
                      [](const auto &a, const auto &b) { return a.top < b.top; });
@@ -177,7 +178,7 @@ void TestTextCatalogue::allTextQuestionsAreListed()
     // Whatever is not a figure question is a text question, checked below.
     QList<int> text;
     for (const BankQuestion &q : m_bank.questions())
-        if (!q.kind.startsWith(QLatin1String("figure-")))
+        if (!BankNames::isFigureQuestion(q))
             text.append(q.number);
     QCOMPARE(text, textQuestions);
 }
@@ -274,7 +275,7 @@ void TestTextCatalogue::question()
 
     const BankQuestion &q = find(number);
     QCOMPARE(q.number, number);
-    QCOMPARE(q.kind, kind);
+    QCOMPARE(BankNames::kind(q.kind), kind);
     QCOMPARE(q.prompt, prompt);
     QCOMPARE(q.height, height);
     QVERIFY(q.figures.isEmpty());
@@ -282,7 +283,7 @@ void TestTextCatalogue::question()
     // One bold prompt at 64, 8 (the code deduction's six lines start at 5).
     QList<BankText> bold;
     for (const BankText &t : q.texts)
-        if (t.style == QLatin1String("prompt"))
+        if (t.style == BankText::Style::Prompt)
             bold.append(t);
     QCOMPARE(bold.size(), 1);
     const BankText &p = bold.first();
@@ -508,7 +509,7 @@ void TestTextCatalogue::textsFitTheirBoxes()
     QFETCH(int, number);
     const BankQuestion &q = find(number);
     for (const BankText &t : q.texts) {
-        const bool prompt = t.style == QLatin1String("prompt");
+        const bool prompt = t.style == BankText::Style::Prompt;
         const QString what = at(q, t.text.left(30));
         QVERIFY2(t.height % lineHeight == 0, qPrintable(what));
         if (prompt || t.wrap) {

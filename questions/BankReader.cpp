@@ -1,0 +1,380 @@
+#include "questions/BankReader.h"
+
+#include "Gpshape/ShapeSettings.h"
+#include "assets/Assets.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSet>
+#include <QSize>
+
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+
+namespace BankReader {
+
+namespace {
+
+// The first fault met ends the reading; it never leaves this file.
+struct Fault
+{
+    QString message;
+};
+
+// A value as the file spells it, strings in quotes.
+QString shown(const QJsonValue &value)
+{
+    const QByteArray json = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
+    return QString::fromUtf8(json.mid(1, json.size() - 2));
+}
+
+template <typename E> struct Named
+{
+    E value;
+    const char *name;
+};
+
+using Kind = BankQuestion::Kind;
+const Named<Kind> kinds[] = {
+    {Kind::VerbalOddOneOut, "verbal-odd-one-out"},
+    {Kind::VerbalAnalogy, "verbal-analogy"},
+    {Kind::AnagramCategory, "anagram-category"},
+    {Kind::SeriesOddOneOut, "series-odd-one-out"},
+    {Kind::Syllogism, "syllogism"},
+    {Kind::WordProblem, "word-problem"},
+    {Kind::CodeAnalogy, "code-analogy"},
+    {Kind::OrderDeduction, "order-deduction"},
+    {Kind::CodeDeduction, "code-deduction"},
+    {Kind::FigureAnalogy, "figure-analogy"},
+    {Kind::FigureOddOneOut, "figure-odd-one-out"},
+};
+
+using Style = BankText::Style;
+const Named<Style> textStyles[] = {
+    {Style::Prompt, "prompt"}, {Style::Line, "line"}, {Style::Big, "big"}, {Style::Cell, "cell"}};
+const Named<Style> letterStyles[] = {{Style::Big, "big"}, {Style::Cell, "cell"}};
+
+using Type = BankFigure::Type;
+const Named<Type> figureTypes[] = {{Type::Picture, "picture"},
+                                   {Type::Plain, "plain"},
+                                   {Type::Shape, "shape"},
+                                   {Type::Letter, "letter"}};
+
+using Outline = BankFigure::Outline;
+const Named<Outline> outlines[] = {{Outline::Black, "black"}, {Outline::White, "white"}};
+
+const Named<const char *> prompts[] = {
+    {"P1", "P1"}, {"P2", "P2"}, {"P3", "P3"}, {"P4", "P4"},   {"P5", "P5"},   {"P6", "P6"},
+    {"P7", "P7"}, {"P8", "P8"}, {"P9", "P9"}, {"P10", "P10"}, {"P11", "P11"}, {"own", "own"},
+};
+
+constexpr int panelWidth = 457;
+
+// One object of the file, read field by field. Fields it is not asked for
+// are faults too: a misspelt name would otherwise lose its value unseen.
+class Record
+{
+public:
+    // `question` names the question ("questão 12"), `path` the object in it
+    // ("figures[3]", empty for the question itself).
+    Record(const QJsonValue &value, const QString &question, const QString &path)
+        : m_object(value.toObject()), m_question(question), m_path(path)
+    {
+        if (!value.isObject())
+            throw Fault{where(QString()) + QStringLiteral("esperado um objeto, não ") +
+                        shown(value)};
+    }
+
+    QString pathOf(const QString &name) const
+    {
+        return m_path.isEmpty() ? name : m_path + QLatin1Char('.') + name;
+    }
+
+    [[noreturn]] void fail(const QString &name, const QString &what) const
+    {
+        throw Fault{where(pathOf(name)) + what};
+    }
+
+    bool has(const char *name) const { return m_object.contains(QLatin1String(name)); }
+
+    QJsonValue field(const char *name)
+    {
+        const QString key = QString::fromLatin1(name);
+        m_asked.insert(key);
+        if (!m_object.contains(key))
+            fail(key, QStringLiteral("campo ausente"));
+        return m_object.value(key);
+    }
+
+    int integer(const char *name, int min, int max)
+    {
+        const QJsonValue value = field(name);
+        const double number = value.toDouble();
+        if (!value.isDouble() || number != std::floor(number))
+            fail(QLatin1String(name),
+                 QStringLiteral("esperado um número inteiro, não ") + shown(value));
+        if (number < min || number > max)
+            fail(QLatin1String(name),
+                 QStringLiteral("valor %1 fora de %2..%3").arg(shown(value)).arg(min).arg(max));
+        return int(number);
+    }
+
+    // A text; `filled` refuses an empty or blank one.
+    QString text(const char *name, bool filled)
+    {
+        const QJsonValue value = field(name);
+        if (!value.isString())
+            fail(QLatin1String(name), QStringLiteral("esperado um texto, não ") + shown(value));
+        if (filled && value.toString().trimmed().isEmpty())
+            fail(QLatin1String(name), QStringLiteral("texto vazio"));
+        return value.toString();
+    }
+
+    // An optional flag, false when absent.
+    bool flag(const char *name)
+    {
+        if (!has(name)) {
+            m_asked.insert(QString::fromLatin1(name));
+            return false;
+        }
+        const QJsonValue value = field(name);
+        if (!value.isBool())
+            fail(QLatin1String(name),
+                 QStringLiteral("esperado true ou false, não ") + shown(value));
+        return value.toBool();
+    }
+
+    template <typename E, std::size_t N> E choice(const char *name, const Named<E> (&names)[N])
+    {
+        const QJsonValue value = field(name);
+        const QString spelt = value.toString();
+        const auto found = std::find_if(std::begin(names), std::end(names), [&](const auto &n) {
+            return spelt == QLatin1String(n.name);
+        });
+        if (!value.isString() || found == std::end(names)) {
+            QStringList known;
+            for (const auto &n : names)
+                known.append(QLatin1String(n.name));
+            fail(QLatin1String(name), QStringLiteral("valor desconhecido %1 (conhecidos: %2)")
+                                          .arg(shown(value), known.join(QStringLiteral(", "))));
+        }
+        return found->value;
+    }
+
+    QJsonObject object(const char *name)
+    {
+        const QJsonValue value = field(name);
+        if (!value.isObject())
+            fail(QLatin1String(name), QStringLiteral("esperado um objeto, não ") + shown(value));
+        return value.toObject();
+    }
+
+    // A list; an absent one is empty when `optional`.
+    QJsonArray list(const char *name, bool optional = false)
+    {
+        if (optional && !has(name)) {
+            m_asked.insert(QString::fromLatin1(name));
+            return {};
+        }
+        const QJsonValue value = field(name);
+        if (!value.isArray())
+            fail(QLatin1String(name), QStringLiteral("esperado uma lista, não ") + shown(value));
+        return value.toArray();
+    }
+
+    // Refuses the fields no one asked for.
+    void finish() const
+    {
+        for (auto it = m_object.constBegin(); it != m_object.constEnd(); ++it)
+            if (!m_asked.contains(it.key()))
+                fail(it.key(), QStringLiteral("campo desconhecido"));
+    }
+
+    const QString &question() const { return m_question; }
+
+private:
+    QString where(const QString &path) const
+    {
+        return path.isEmpty() ? m_question + QStringLiteral(": ")
+                              : m_question + QStringLiteral(", ") + path + QStringLiteral(": ");
+    }
+
+    QJsonObject m_object;
+    QString m_question;
+    QString m_path;
+    QSet<QString> m_asked;
+};
+
+QString item(const char *list, qsizetype index)
+{
+    return QStringLiteral("%1[%2]").arg(QLatin1String(list)).arg(index);
+}
+
+// Position and size, wholly inside the panel of `panelHeight`.
+struct Box
+{
+    int left, top, width, height;
+};
+
+Box readBox(Record &r, int panelHeight)
+{
+    Box box{};
+    box.left = r.integer("left", 0, panelWidth - 1);
+    box.top = r.integer("top", 0, panelHeight - 1);
+    box.width = r.integer("width", 1, panelWidth - box.left);
+    box.height = r.integer("height", 1, panelHeight - box.top);
+    return box;
+}
+
+BankText readText(Record &r, Style style, int panelHeight)
+{
+    BankText t;
+    t.style = style;
+    const Box box = readBox(r, panelHeight);
+    t.left = box.left;
+    t.top = box.top;
+    t.width = box.width;
+    t.height = box.height;
+    t.text = r.text("text", true);
+    return t;
+}
+
+void readSettings(Record &r, BankFigure &f)
+{
+    const QString fault =
+        ShapeSettings::read(r.object("settings"), QSize(f.width, f.height), f.settings);
+    if (!fault.isEmpty())
+        throw Fault{r.question() + QStringLiteral(", ") + r.pathOf(QStringLiteral("settings")) +
+                    QLatin1Char('.') + fault};
+}
+
+BankFigure readFigure(Record &r, int panelHeight)
+{
+    BankFigure f;
+    f.type = r.choice("type", figureTypes);
+    if (f.type == Type::Letter) {
+        f.letter = readText(r, r.choice("style", letterStyles), panelHeight);
+        f.left = f.letter.left;
+        f.top = f.letter.top;
+        f.width = f.letter.width;
+        f.height = f.letter.height;
+    } else {
+        const Box box = readBox(r, panelHeight);
+        f.left = box.left;
+        f.top = box.top;
+        f.width = box.width;
+        f.height = box.height;
+    }
+    switch (f.type) {
+    case Type::Picture:
+        f.image = r.text("image", true);
+        if (!QFile::exists(Assets::path(QStringLiteral("questions/") + f.image)))
+            r.fail(QStringLiteral("image"),
+                   QStringLiteral("imagem inexistente ") + shown(QJsonValue(f.image)));
+        break;
+    case Type::Plain:
+        f.outline = r.choice("outline", outlines);
+        break;
+    case Type::Shape:
+        readSettings(r, f);
+        break;
+    case Type::Letter:
+        break;
+    }
+    f.description = r.text("description", true);
+    f.part = r.flag("part");
+    return f;
+}
+
+BankOption readOption(Record &r, int panelHeight, int count)
+{
+    BankOption o;
+    const Box box = readBox(r, panelHeight);
+    o.left = box.left;
+    o.top = box.top;
+    o.width = box.width;
+    o.height = box.height;
+    o.caption = r.text("caption", false);
+    o.mark = r.integer("mark", 0, 1);
+    o.tab = r.integer("tab", 0, count - 1);
+    // Without a caption, the words are all a listener has of the option.
+    if (o.caption.isEmpty())
+        o.description = r.text("description", true);
+    return o;
+}
+
+// Reads each element of a list of the question into its record.
+template <typename T, typename Read>
+QList<T> readList(const QJsonArray &array, const Record &question, const char *name, Read read)
+{
+    QList<T> items;
+    items.reserve(array.size());
+    for (qsizetype i = 0; i < array.size(); ++i) {
+        Record r(array.at(i), question.question(), item(name, i));
+        items.append(read(r));
+        r.finish();
+    }
+    return items;
+}
+
+BankQuestion readQuestion(Record &r, int place, int count)
+{
+    BankQuestion q;
+    q.number = r.integer("number", place, place);
+    q.kind = r.choice("kind", kinds);
+    q.prompt = QString::fromLatin1(r.choice("prompt", prompts));
+    q.height = r.integer("height", 62, 134);
+    q.tab = r.integer("tab", 0, count - 1);
+    const int height = q.height;
+    q.texts = readList<BankText>(r.list("texts"), r, "texts", [height](Record &t) {
+        BankText text = readText(t, t.choice("style", textStyles), height);
+        text.wrap = t.flag("wrap");
+        return text;
+    });
+    q.figures = readList<BankFigure>(r.list("figures", true), r, "figures",
+                                     [height](Record &f) { return readFigure(f, height); });
+    const QJsonArray options = r.list("options");
+    q.options = readList<BankOption>(options, r, "options", [&](Record &o) {
+        return readOption(o, height, int(options.size()));
+    });
+    return q;
+}
+
+QList<BankQuestion> readBank(const QByteArray &json)
+{
+    QJsonParseError parseError;
+    const QJsonDocument document = QJsonDocument::fromJson(json, &parseError);
+    if (parseError.error != QJsonParseError::NoError)
+        throw Fault{QStringLiteral("bank.json, posição %1: %2")
+                        .arg(parseError.offset)
+                        .arg(parseError.errorString())};
+    Record top(document.object(), QStringLiteral("bank.json"), QString());
+    const QJsonArray list = top.list("questions");
+    top.finish();
+    QList<BankQuestion> questions;
+    questions.reserve(list.size());
+    for (qsizetype i = 0; i < list.size(); ++i) {
+        Record r(list.at(i), QStringLiteral("questão %1").arg(i + 1), QString());
+        questions.append(readQuestion(r, int(i) + 1, int(list.size())));
+        r.finish();
+    }
+    return questions;
+}
+
+} // namespace
+
+QList<BankQuestion> read(const QByteArray &json, QString &error)
+{
+    try {
+        error.clear();
+        return readBank(json);
+    } catch (const Fault &fault) {
+        error = fault.message;
+        return {};
+    }
+}
+
+} // namespace BankReader

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "questions/BankRecords.h"
+
+#include <QList>
+#include <QString>
+
+class QByteArray;
+
+// Reads the question bank's JSON (questions/bank.md) into typed records, all
+// or nothing. Every field a record needs must be there with its type and
+// within its range, every name must be known (a misspelt field, kind, style
+// or setting would otherwise be dropped and draw or say nothing), each figure
+// element and caption-less option must be described in words, and each
+// picture must exist.
+namespace BankReader {
+
+// The records of `json`; on the first fault, none, and `error` says where and
+// what, naming the question, the field and the value:
+// questão 12, figures[3].settings.Shape: valor desconhecido "gstCirle"
+// Indices in brackets count from 0, as in the file's arrays.
+QList<BankQuestion> read(const QByteArray &json, QString &error);
+
+} // namespace BankReader

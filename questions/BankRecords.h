@@ -1,0 +1,85 @@
+#pragma once
+
+#include "Gpshape/FigurePainter.h"
+
+#include <QList>
+#include <QString>
+
+// The question records of the bank, typed as BankReader reads them from
+// bank.json (documented in questions/bank.md). Plain data: QuestionPanel
+// builds the widgets from it and SpokenForm the words a listener hears.
+
+struct BankText
+{
+    enum class Style {
+        Prompt, // "MS Sans Serif" 11 px bold, wraps inside its width
+        Line,   // "MS Sans Serif" 11 px regular, one line
+        Big,    // "Verdana" 16 px bold, a letter drawn on a figure
+        Cell    // "Verdana" 13 px bold, centred in a 10 x 16 cell of a figure
+    };
+
+    Style style = Style::Line;
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+    QString text;
+    bool wrap = false; // a line that wraps inside its width like a prompt
+};
+
+struct BankFigure
+{
+    enum class Type { Picture, Plain, Shape, Letter };
+    // A plain rectangle's outline; a white one hides a piece of an outline drawn before it.
+    enum class Outline { Black, White };
+
+    Type type = Type::Shape;
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+    QString image;                    // picture: file under assets/questions
+    Outline outline = Outline::Black; // plain
+    FigurePainter::Settings settings; // shape: the figure control's settings
+    BankText letter;                  // letter: its text, style Big or Cell
+    QString description;              // what it shows, in words, for screen readers
+    bool part = false;                // continues the figure of the element before it
+};
+
+struct BankOption
+{
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+    QString caption;
+    int mark = 0;
+    int tab = 0;
+    QString description; // a caption-less option's figure, in words
+};
+
+struct BankQuestion
+{
+    enum class Kind {
+        VerbalOddOneOut,
+        VerbalAnalogy,
+        AnagramCategory,
+        SeriesOddOneOut,
+        Syllogism,
+        WordProblem,
+        CodeAnalogy,
+        OrderDeduction,
+        CodeDeduction,
+        FigureAnalogy,
+        FigureOddOneOut
+    };
+
+    int number = 0;
+    Kind kind = Kind::VerbalOddOneOut;
+    QString prompt; // the recurring phrase, "P1" to "P11", or "own"
+    int height = 0;
+    int tab = 0;
+    QList<BankText> texts;
+    QList<BankFigure> figures;
+    QList<BankOption> options;
+};
