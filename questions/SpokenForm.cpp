@@ -55,7 +55,7 @@ QString spellMatches(const QString &text, const QRegularExpression &pattern)
 // "1 hora", "2 horas": Portuguese takes the singular for one alone.
 QString counted(const QString &number, const char *one, const char *many)
 {
-    return number + QLatin1Char(' ') + QLatin1String(number == QLatin1String("1") ? one : many);
+    return number + QLatin1Char(' ') + QString::fromUtf8(number == QLatin1String("1") ? one : many);
 }
 
 struct Abbreviation
