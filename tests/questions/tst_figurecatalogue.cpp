@@ -1,5 +1,6 @@
 #include "app/Fonts.h"
 #include "questions/QuestionBank.h"
+#include "questions/QuestionPanel.h"
 #include "support/AnswerOptions.h"
 #include "support/BankNames.h"
 
@@ -7,7 +8,6 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QImage>
-#include <QJsonObject>
 #include <QMap>
 #include <QPainter>
 #include <QRegularExpression>
@@ -53,11 +53,14 @@ private slots:
     void fourOptionWordingCountsFour();
     void markedAnswersFollowTheDrawnRules_data();
     void markedAnswersFollowTheDrawnRules();
+    void targetsFollowingTheRuleComeInTwins();
     void markedLetterIsTheOnlyOneWithoutCurves();
     void noOtherLetterRulePicksOneOut_data();
     void noOtherLetterRulePicksOneOut();
     void oddOneOutCandidatesAreAllMirrorSymmetric_data();
     void oddOneOutCandidatesAreAllMirrorSymmetric();
+    void openingsLeaveNoStub_data();
+    void openingsLeaveNoStub();
 
 private:
     const BankQuestion &find(int number) const { return m_bank.questions().at(number - 1); }
@@ -274,7 +277,7 @@ void TestFigureCatalogue::bankTotals()
     QCOMPARE(options - captioned, glyphOnlyInFigures);
     QCOMPARE(elements.value(QStringLiteral("picture")), 48);
     QCOMPARE(elements.value(QStringLiteral("shape")), 157);
-    QCOMPARE(elements.value(QStringLiteral("plain")), 21);
+    QCOMPARE(elements.value(QStringLiteral("plain")), 19);
     QCOMPARE(elements.value(QStringLiteral("letter")), 25);
     QCOMPARE(elements.size(), 4);
 }
@@ -536,9 +539,9 @@ void TestFigureCatalogue::makeUp_data()
                         << "gstCircle 24, gstSquare 5, gstTriangleUp 3"
                         << "6x6 5, 6x7 1, 7x7 25, 8x7 1"
                         << "outline 32" << 0;
-    QTest::newRow("35") << 35 << 0 << none << none << 14 << 14 << ""
+    QTest::newRow("35") << 35 << 0 << none << none << 12 << 12 << ""
                         << "gstSquare 12, gstTriangleLeft 2, gstTriangleRight 2"
-                        << "11x9 2, 19x19 6, 25x21 2, 9x9 6"
+                        << "13x13 6, 15x11 2, 25x25 6, 31x25 2"
                         << "outline 16" << 16;
     QTest::newRow("37") << 37 << 4 << QSize(50, 49) << QSize(86, 80) << 0 << 0 << ""
                         << ""
@@ -566,9 +569,8 @@ void TestFigureCatalogue::makeUp_data()
                         << "" << 0;
     QTest::newRow("51") << 51 << 0 << none << none << 0 << 0 << ""
                         << "gstCircle 18"
-                        << "11x11 4, 13x13 1, 21x21 2, 23x23 1, 25x25 1, 29x29 1, 33x33 2, "
-                           "35x35 1, 45x45 5"
-                        << "black 10, outline 1, white 7" << 18;
+                        << "13x13 2, 15x15 3, 25x25 3, 29x29 2, 35x35 3, 45x45 5"
+                        << "black 10, white 8" << 18;
     QTest::newRow("57") << 57 << 0 << none << none << 0 << 0 << ""
                         << "gstCircle 8, gstSquare 8"
                         << "11x11 8, 33x33 8"
@@ -612,8 +614,10 @@ void TestFigureCatalogue::makeUp()
     for (const BankFigure &f : plain) {
         if (f.outline == BankFigure::Outline::White) {
             ++white;
-            // A white stroke is a line, one or two pixels thick.
-            QVERIFY2(std::min(f.width, f.height) <= 2, qPrintable(at(q, "white stroke")));
+            // A white stroke is a line, at most three pixels thick: a 2-px
+            // outline covers two pixels at 1x and reaches half a pixel
+            // further at 2x.
+            QVERIFY2(std::min(f.width, f.height) <= 3, qPrintable(at(q, "white stroke")));
         }
     }
     QCOMPARE(white, whiteStrokes);
@@ -1332,6 +1336,32 @@ void TestFigureCatalogue::markedAnswersFollowTheDrawnRules()
     }
 }
 
+// 51: each target that keeps the common rule (a black centre) has a twin,
+// drawn and described alike, so nothing a rule can read of the rings (their
+// number, colours, sizes, spacing) picks out any option but the key.
+void TestFigureCatalogue::targetsFollowingTheRuleComeInTwins()
+{
+    const BankQuestion &q = find(51);
+    const QList<QList<BankFigure>> groups = candidates(q);
+    const QList<BankOption> options = inReadingOrder(q.options);
+    const int key = markedIndex(q);
+    QMap<QString, QStringList> described; // drawing: the descriptions of its options
+    for (int i = 0; i < int(groups.size()); ++i) {
+        if (i == key)
+            continue;
+        QStringList rings;
+        for (const BankFigure &f : bySize(groups.at(i)))
+            rings.append(QStringLiteral("%1 %2").arg(f.width).arg(look(f)));
+        described[rings.join(QStringLiteral(", "))].append(options.at(i).description);
+    }
+    QCOMPARE(described.size(), 2);
+    for (auto it = described.cbegin(); it != described.cend(); ++it) {
+        QVERIFY2(it.value().size() >= 2, qPrintable(at(q, it.key())));
+        QVERIFY2(it.value().count(it.value().first()) == it.value().size(),
+                 qPrintable(at(q, it.value().join(QStringLiteral(" / ")))));
+    }
+}
+
 void TestFigureCatalogue::markedLetterIsTheOnlyOneWithoutCurves()
 {
     // Question 8: the five letters are the picture's five glyph outlines, left
@@ -1449,6 +1479,60 @@ void TestFigureCatalogue::oddOneOutCandidatesAreAllMirrorSymmetric()
                      qPrintable(where(QStringLiteral("dot off the middle"))));
         }
     }
+}
+
+void TestFigureCatalogue::openingsLeaveNoStub_data()
+{
+    QTest::addColumn<int>("ratio");
+    QTest::newRow("1x") << 1;
+    QTest::newRow("2x") << 2;
+}
+
+// A white stroke that opens an outline takes its whole side away at every
+// pixel ratio: the three outermost columns on that side of the outline's box
+// are blank over its whole height, with no piece of the side left at either
+// end of the gap and no thin line where the side was.
+void TestFigureCatalogue::openingsLeaveNoStub()
+{
+    QFETCH(int, ratio);
+    int openings = 0;
+    for (int n : figureQuestions) {
+        const BankQuestion &q = find(n);
+        QuestionPanel panel(q);
+        QImage image(panel.size() * ratio, QImage::Format_RGB32);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::white);
+        panel.render(&image);
+        const QList<BankFigure> shapes = ofType(q, "shape");
+        for (const BankFigure &stroke : q.figures) {
+            if (stroke.type != BankFigure::Type::Plain ||
+                stroke.outline != BankFigure::Outline::White)
+                continue;
+            // A stroke opens the smallest outline that holds it.
+            const BankFigure *opened = nullptr;
+            for (const BankFigure &shape : shapes)
+                if (rectOf(shape).contains(rectOf(stroke)) &&
+                    (!opened || rectOf(*opened).contains(rectOf(shape))))
+                    opened = &shape;
+            if (!opened)
+                continue;
+            ++openings;
+            const QRect box = rectOf(*opened);
+            const bool right = rectOf(stroke).center().x() > box.center().x();
+            const QRect side(right ? box.right() - 2 : box.left(), box.top(), 3, box.height());
+            for (int y = side.top() * ratio; y <= side.bottom() * ratio + ratio - 1; ++y)
+                for (int x = side.left() * ratio; x <= side.right() * ratio + ratio - 1; ++x)
+                    QVERIFY2(!ink(image, x, y),
+                             qPrintable(at(q, QStringLiteral("outline at %1,%2 %3x%4: ink at %5,%6")
+                                                  .arg(box.x())
+                                                  .arg(box.y())
+                                                  .arg(box.width())
+                                                  .arg(box.height())
+                                                  .arg(double(x) / ratio)
+                                                  .arg(double(y) / ratio))));
+        }
+    }
+    QVERIFY(openings > 0);
 }
 
 QTEST_MAIN(TestFigureCatalogue)
