@@ -213,31 +213,21 @@ QString item(const char *list, qsizetype index)
     return QStringLiteral("%1[%2]").arg(QLatin1String(list)).arg(index);
 }
 
-// Position and size, wholly inside the panel of `panelHeight`.
-struct Box
+// Position and size of a text, figure element or option, wholly inside the
+// panel of `panelHeight`.
+template <typename Item> void readBox(Record &r, int panelHeight, Item &into)
 {
-    int left, top, width, height;
-};
-
-Box readBox(Record &r, int panelHeight)
-{
-    Box box{};
-    box.left = r.integer("left", 0, panelWidth - 1);
-    box.top = r.integer("top", 0, panelHeight - 1);
-    box.width = r.integer("width", 1, panelWidth - box.left);
-    box.height = r.integer("height", 1, panelHeight - box.top);
-    return box;
+    into.left = r.integer("left", 0, panelWidth - 1);
+    into.top = r.integer("top", 0, panelHeight - 1);
+    into.width = r.integer("width", 1, panelWidth - into.left);
+    into.height = r.integer("height", 1, panelHeight - into.top);
 }
 
 BankText readText(Record &r, Style style, int panelHeight)
 {
     BankText t;
     t.style = style;
-    const Box box = readBox(r, panelHeight);
-    t.left = box.left;
-    t.top = box.top;
-    t.width = box.width;
-    t.height = box.height;
+    readBox(r, panelHeight, t);
     t.text = r.text("text", true);
     return t;
 }
@@ -262,11 +252,7 @@ BankFigure readFigure(Record &r, int panelHeight)
         f.width = f.letter.width;
         f.height = f.letter.height;
     } else {
-        const Box box = readBox(r, panelHeight);
-        f.left = box.left;
-        f.top = box.top;
-        f.width = box.width;
-        f.height = box.height;
+        readBox(r, panelHeight, f);
     }
     switch (f.type) {
     case Type::Picture:
@@ -292,11 +278,7 @@ BankFigure readFigure(Record &r, int panelHeight)
 BankOption readOption(Record &r, int panelHeight, int count)
 {
     BankOption o;
-    const Box box = readBox(r, panelHeight);
-    o.left = box.left;
-    o.top = box.top;
-    o.width = box.width;
-    o.height = box.height;
+    readBox(r, panelHeight, o);
     o.caption = r.text("caption", false);
     o.mark = r.integer("mark", 0, 1);
     o.tab = r.integer("tab", 0, count - 1);

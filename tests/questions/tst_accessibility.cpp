@@ -5,6 +5,7 @@
 #include "questions/SpokenForm.h"
 #include "questions/TLMDRadioButton.h"
 #include "support/AccessibleTree.h"
+#include "support/Records.h"
 
 #include <QTest>
 
@@ -12,17 +13,7 @@
 
 namespace {
 
-BankText text(BankText::Style style, int left, int top, const QString &words)
-{
-    BankText t;
-    t.style = style;
-    t.left = left;
-    t.top = top;
-    t.width = 380;
-    t.height = 13;
-    t.text = words;
-    return t;
-}
+using Records::text;
 
 // One row of options, left to right; `ranks` are their tab ranks.
 void addOptions(BankQuestion &q, const QStringList &captions, const QList<int> &ranks)

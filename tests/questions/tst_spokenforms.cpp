@@ -5,6 +5,7 @@
 #include "questions/SpokenForm.h"
 #include "questions/TLMDRadioButton.h"
 #include "support/AccessibleTree.h"
+#include "support/Records.h"
 
 #include <QRegularExpression>
 #include <QTest>
@@ -81,17 +82,7 @@ void TestSpokenForms::figureLettersSignBySign()
 
 namespace {
 
-BankText text(BankText::Style style, int left, int top, const QString &words)
-{
-    BankText t;
-    t.style = style;
-    t.left = left;
-    t.top = top;
-    t.width = 60;
-    t.height = 13;
-    t.text = words;
-    return t;
-}
+using Records::text;
 
 BankFigure figure(int left, int top, const QString &words, bool part = false)
 {
