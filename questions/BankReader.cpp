@@ -71,6 +71,8 @@ const Named<const char *> prompts[] = {
     {"P7", "P7"}, {"P8", "P8"}, {"P9", "P9"}, {"P10", "P10"}, {"P11", "P11"}, {"own", "own"},
 };
 
+// The width of a question panel (QuestionPanel::panelWidth), which every box
+// stays within.
 constexpr int panelWidth = 457;
 
 // One object of the file, read field by field. Fields it is not asked for
