@@ -7,8 +7,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSet>
 #include <QSize>
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <cmath>
@@ -104,11 +104,11 @@ public:
 
     QJsonValue field(const char *name)
     {
-        const QString key = QString::fromLatin1(name);
-        m_asked.insert(key);
-        if (!m_object.contains(key))
-            fail(key, QStringLiteral("campo ausente"));
-        return m_object.value(key);
+        m_asked.append(QLatin1String(name));
+        const auto found = m_object.constFind(QLatin1String(name));
+        if (found == m_object.constEnd())
+            fail(QLatin1String(name), QStringLiteral("campo ausente"));
+        return found.value();
     }
 
     int integer(const char *name, int min, int max)
@@ -139,7 +139,7 @@ public:
     bool flag(const char *name)
     {
         if (!has(name)) {
-            m_asked.insert(QString::fromLatin1(name));
+            m_asked.append(QLatin1String(name));
             return false;
         }
         const QJsonValue value = field(name);
@@ -178,7 +178,7 @@ public:
     QJsonArray list(const char *name, bool optional = false)
     {
         if (optional && !has(name)) {
-            m_asked.insert(QString::fromLatin1(name));
+            m_asked.append(QLatin1String(name));
             return {};
         }
         const QJsonValue value = field(name);
@@ -191,7 +191,8 @@ public:
     void finish() const
     {
         for (auto it = m_object.constBegin(); it != m_object.constEnd(); ++it)
-            if (!m_asked.contains(it.key()))
+            if (std::none_of(m_asked.cbegin(), m_asked.cend(),
+                             [&it](QLatin1String asked) { return it.key() == asked; }))
                 fail(it.key(), QStringLiteral("campo desconhecido"));
     }
 
@@ -207,7 +208,7 @@ private:
     QJsonObject m_object;
     QString m_question;
     QString m_path;
-    QSet<QString> m_asked;
+    QVarLengthArray<QLatin1String, 16> m_asked; // the names read, in the order read
 };
 
 QString item(const char *list, qsizetype index)
