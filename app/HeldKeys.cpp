@@ -2,10 +2,11 @@
 
 #include "app/InputFilters.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QWidget>
+#include <QWindow>
 #include <QtGui/qguiapplication_platform.h>
 
 #include <xcb/xcb.h>
@@ -43,6 +44,21 @@ quint32 HeldKeys::idOf(const QKeyEvent &event)
     // Events made by the program itself have no scan code; their key stands in.
     constexpr quint32 byQtKey = 1u << 31;
     return event.nativeScanCode() ? event.nativeScanCode() : (quint32(event.key()) | byQtKey);
+}
+
+const QWidget *HeldKeys::receivingWindow(const QWindow *window)
+{
+    // As Qt hands keys on from a window: to the keyboard grabber, else to an
+    // open popup, else within the window itself.
+    if (const QWidget *grabber = QWidget::keyboardGrabber())
+        return grabber->window();
+    if (const QWidget *popup = QApplication::activePopupWidget())
+        return popup;
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (const QWidget *widget : windows)
+        if (widget->windowHandle() == window)
+            return widget;
+    return nullptr;
 }
 
 bool HeldKeys::isRepeat(const QKeyEvent &press) const
@@ -157,11 +173,12 @@ bool HeldKeys::eventFilter(QObject *watched, QEvent *event)
     }
     case QEvent::KeyPress:
     case QEvent::KeyRelease: {
-        // Judged once, at its first stop.
-        if (!event->spontaneous() || !InputFilters::isFirstReceiver(watched))
+        // Judged at the window the keyboard delivers it to; the window hands
+        // it on to its control (a repeat sent here too).
+        if (!event->spontaneous() || !watched->isWindowType())
             return false;
         auto *key = static_cast<QKeyEvent *>(event);
-        const QWidget *window = static_cast<QWidget *>(watched)->window();
+        const QWidget *window = receivingWindow(static_cast<QWindow *>(watched));
         const Verdict verdict = event->type() == QEvent::KeyPress ? takePress(*key, window, watched)
                                                                   : takeRelease(*key, window);
         if (verdict == Verdict::Pass)

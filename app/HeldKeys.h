@@ -9,6 +9,7 @@
 
 class QKeyEvent;
 class QWidget;
+class QWindow;
 
 // Tells a key held down from a key pressed again, whatever the platform
 // reports, and keeps held keys away from windows that came up after them.
@@ -23,8 +24,12 @@ class QWidget;
 // keyboard cannot be asked (Wayland makes its own repeats, flagged) the
 // platform's flag and the keys seen going down decide.
 //
-// Only keys from the keyboard are judged; those the program sends itself
-// (these repeats among them) pass as they are.
+// Only keys from the keyboard are judged, once, where the platform delivers
+// them: at their window, before Qt hands them on to the control with the
+// focus. Keys the program sends itself (these repeats among them) pass as
+// they are, and so do the copies a screen reader's bridge posts back of keys
+// it held at their window; so HeldKeys must see the keyboard's keys before
+// any other application filter (InputFilters::keepFirst).
 //
 // A window answers only keys pressed after it came up: the repeats and the
 // release of a key that went down before it, or before the program saw it,
@@ -57,6 +62,7 @@ private:
     };
 
     static quint32 idOf(const QKeyEvent &event);
+    static const QWidget *receivingWindow(const QWindow *window);
     bool isRepeat(const QKeyEvent &press) const;
     bool heldBefore(const Key &key, const QWidget *window) const;
     Verdict pressVerdict(const QKeyEvent &press, const QWidget *window) const;

@@ -108,12 +108,18 @@ Watchers *watchers()
     return current;
 }
 
+// The HeldKeys of install, while the application has it.
+QPointer<HeldKeys> &heldKeys()
+{
+    static QPointer<HeldKeys> held;
+    return held;
+}
+
 } // namespace
 
 void install(HeldKeys::KeyboardQuery keyboard)
 {
-    static QPointer<QObject> installed;
-    if (!qApp || installed)
+    if (!qApp || heldKeys())
         return;
     // The filter installed last sees an event first.
     //
@@ -129,13 +135,24 @@ void install(HeldKeys::KeyboardQuery keyboard)
     // 3. HeldKeys comes before them: it must see every physical press and
     //    release, those the guard then drops included, to know which keys
     //    are down; its repeats and held keys then pass the guard in turn.
+    //    It stays before the filters installed after these too (keepFirst).
     auto *held = new HeldKeys(qApp, std::move(keyboard));
     qApp->installEventFilter(held);
-    installed = held;
+    heldKeys() = held;
     // The hint style (TFlatHint) also watches the whole application, for the
     // controls of every window. It only looks and never takes an event from
     // the others, so where it stands changes nothing. PixelFonts does too,
     // while a form is being built, for font changes only.
+}
+
+void keepFirst()
+{
+    HeldKeys *held = heldKeys();
+    if (!held)
+        return;
+    // Installed last, it is asked first.
+    qApp->removeEventFilter(held);
+    qApp->installEventFilter(held);
 }
 
 bool isFirstReceiver(const QObject *receiver)

@@ -21,6 +21,14 @@ namespace InputFilters {
 // are down (tests put their own keyboard in the X server's place).
 void install(HeldKeys::KeyboardQuery keyboard = HeldKeys::platformKeyboard());
 
+// Puts HeldKeys back before every application filter installed after it.
+// It must judge each key from the keyboard before anything else can take the
+// key: Qt's bridge to screen readers, installed whenever a reader starts
+// listening, takes keys at their window and posts copies back later, no
+// longer the keyboard's. The application calls this as each such key comes
+// (RaciomarApp::notify), the one moment before any filter sees it.
+void keepFirst();
+
 // Whether `receiver` is where a key event stops first: the keyboard grabber,
 // else the control that has the focus of its window, else that window. A key
 // the control ignores then travels up through its parents; whatever judges

@@ -11,7 +11,8 @@
 
 #include <exception>
 
-RaciomarApp::RaciomarApp(int &argc, char **argv) : QApplication(argc, argv)
+RaciomarApp::RaciomarApp(int &argc, char **argv, std::optional<HeldKeys::KeyboardQuery> keyboard)
+    : QApplication(argc, argv)
 {
     setApplicationName(QStringLiteral("Raciomar"));
     setApplicationVersion(QStringLiteral(RACIOMAR_VERSION));
@@ -23,11 +24,18 @@ RaciomarApp::RaciomarApp(int &argc, char **argv) : QApplication(argc, argv)
     Translations::install();
     NoSettings::install();
     installAccessibility();
-    InputFilters::install();
+    // The platform is asked only now that it is up.
+    InputFilters::install(keyboard ? std::move(*keyboard) : HeldKeys::platformKeyboard());
 }
 
 bool RaciomarApp::notify(QObject *receiver, QEvent *event)
 {
+    // A key from the keyboard comes to its window first; a filter installed
+    // since (a screen reader's bridge) would otherwise take it there before
+    // HeldKeys has judged it.
+    if (event->spontaneous() && receiver->isWindowType() &&
+        (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease))
+        InputFilters::keepFirst();
     try {
         return QApplication::notify(receiver, event);
     } catch (const std::exception &failure) {

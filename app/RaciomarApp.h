@@ -1,16 +1,25 @@
 #pragma once
 
+#include "app/HeldKeys.h"
+
 #include <QApplication>
 
-// The application object. Besides the title and the icon it adds one thing to
-// QApplication: a failure that escapes an event handler is reported in an
-// error box titled with the application's name, and the loop goes on.
+#include <optional>
+
+// The application object. Besides the title and the icon it adds two things
+// to QApplication: a failure that escapes an event handler is reported in an
+// error box titled with the application's name, and the loop goes on; and
+// every key from the keyboard meets the program's input filters before any
+// filter installed later (InputFilters::keepFirst).
 class RaciomarApp : public QApplication
 {
     Q_OBJECT
 
 public:
-    RaciomarApp(int &argc, char **argv);
+    // `keyboard` tells which keys are down, the platform's when not given
+    // (tests put their own keyboard in the X server's place).
+    RaciomarApp(int &argc, char **argv,
+                std::optional<HeldKeys::KeyboardQuery> keyboard = std::nullopt);
 
     bool notify(QObject *receiver, QEvent *event) override;
 

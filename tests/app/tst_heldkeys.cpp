@@ -1,9 +1,10 @@
 #include "app/HeldKeys.h"
 
+#include "support/PlatformKeys.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QTest>
-#include <QtTest/qtestspontaneevent.h>
 
 #include <memory>
 
@@ -147,8 +148,7 @@ void TestHeldKeys::whatTheControlsReceive()
         QKeyEvent event(step.what == 'P' ? QEvent::KeyPress : QEvent::KeyRelease, Qt::Key_Space,
                         Qt::NoModifier, spaceCode, 0, 0, QStringLiteral(" "), step.flagged);
         event.setTimestamp(step.time);
-        QSpontaneKeyEvent::setSpontaneous(&event);
-        qApp->notify(target, &event);
+        PlatformKeys::deliver(target->windowHandle(), event);
     }
     QCOMPARE(log, received);
 }

@@ -12,6 +12,7 @@
 #include "questions/QuestionPanel.h"
 #include "questions/TLMDRadioButton.h"
 #include "resulta/TResultados.h"
+#include "support/PlatformKeys.h"
 
 #include <QDeadlineTimer>
 #include <QPointer>
@@ -176,10 +177,7 @@ std::optional<bool> isDown(const QKeyEvent &event)
 // One press or release of `key` from the keyboard, flagged as a repeat or not.
 void keyEvent(QKeyCombination key, bool press, bool flagged = false)
 {
-    const char ascii = QTest::keyToAscii(key.key());
-    const QString text = ascii ? QString(QLatin1Char(ascii)) : QString();
-    if (QWidget *target = keyboardTarget())
-        QTest::simulateEvent(target, press, key.key(), key.keyboardModifiers(), text, flagged);
+    PlatformKeys::deliver(key, press, flagged);
 }
 
 // A key held down: `repeats` release and press pairs while it stays down, as
