@@ -1,5 +1,6 @@
 #include "principal/TTeste.h"
 
+#include "BoxDesktop.h"
 #include "UserActions.h"
 #include "app/Fonts.h"
 #include "app/InputFilters.h"
@@ -28,41 +29,6 @@
 // close, the time running out behind them.
 
 namespace {
-
-// The keys held down on the keyboard of these tests, as the program asks it
-// (where it would ask the X server).
-QSet<int> &keysDown()
-{
-    static QSet<int> keys;
-    return keys;
-}
-
-// The program's real boxes; sounds, addresses and the end of the run are
-// only recorded, so that every case starts from a live process.
-class BoxDesktop final : public Desktop
-{
-public:
-    BoxDesktop() { Desktop::install(this); }
-    ~BoxDesktop() override { Desktop::install(nullptr); }
-
-    QList<Answer> answers;
-    int terminateRequests = 0;
-    int askedWhileAKeyWasDown = 0;
-
-    Answer showMessage(Box box, const QString &title, const QString &text) override
-    {
-        askedWhileAKeyWasDown += !keysDown().isEmpty();
-        if (terminateRequests > 0)
-            return box == Box::Confirmation ? Answer::Closed : Answer::Ok;
-        answers.append(MessageBox::run(box, title, text));
-        return answers.last();
-    }
-    void dismissMessages() override { MessageBox::dismissAll(); }
-    void playSound(Sound) override {}
-    void openAddress(const QString &) override {}
-    void requestTerminate() override { ++terminateRequests; }
-    bool terminating() const override { return terminateRequests > 0; }
-};
 
 enum class Ask { Finish, ExitBySair, ExitByCloseButton, ExitByDesktop };
 enum class Dismiss { WindowManager, Esc };
@@ -167,11 +133,6 @@ void type(QKeyCombination key)
 {
     if (QWidget *target = keyboardTarget())
         QTest::keyClick(target, key.key(), key.keyboardModifiers());
-}
-
-std::optional<bool> isDown(const QKeyEvent &event)
-{
-    return keysDown().contains(event.key());
 }
 
 // One press or release of `key` from the keyboard, flagged as a repeat or not.

@@ -1,5 +1,6 @@
 #include "principal/TTeste.h"
 
+#include "BoxDesktop.h"
 #include "UserActions.h"
 #include "app/MessageBox.h"
 #include "app/RaciomarApp.h"
@@ -10,7 +11,6 @@
 
 #include <QPointer>
 #include <QQueue>
-#include <QSet>
 #include <QTest>
 #include <QTimer>
 
@@ -25,18 +25,6 @@
 // button still presses it once, and never answers the box the button opens.
 
 namespace {
-
-QSet<int> &keysDown()
-{
-    static QSet<int> keys;
-    return keys;
-}
-
-// The keyboard of these tests, asked where the program would ask the X server.
-std::optional<bool> isDown(const QKeyEvent &event)
-{
-    return keysDown().contains(event.key());
-}
 
 // What the bridge does with the keyboard's keys. The reader answers each on a
 // later turn of the event loop, in order, and lets it through.
@@ -81,30 +69,6 @@ private:
 
     QQueue<QPointer<QObject>> m_targets;
     QQueue<QKeyEvent *> m_waiting;
-};
-
-// The program's real boxes; the end of the run is only counted.
-class BoxDesktop final : public Desktop
-{
-public:
-    BoxDesktop() { Desktop::install(this); }
-    ~BoxDesktop() override { Desktop::install(nullptr); }
-
-    QList<Answer> answers;
-    int terminateRequests = 0;
-    int askedWhileAKeyWasDown = 0;
-
-    Answer showMessage(Box box, const QString &title, const QString &text) override
-    {
-        askedWhileAKeyWasDown += !keysDown().isEmpty();
-        answers.append(MessageBox::run(box, title, text));
-        return answers.last();
-    }
-    void dismissMessages() override { MessageBox::dismissAll(); }
-    void playSound(Sound) override {}
-    void openAddress(const QString &) override {}
-    void requestTerminate() override { ++terminateRequests; }
-    bool terminating() const override { return terminateRequests > 0; }
 };
 
 bool running(const TTeste &teste)
@@ -161,7 +125,7 @@ class Rescue
 public:
     Rescue()
     {
-        QObject::connect(&m_timer, &QTimer::timeout, [] {
+        QObject::connect(&m_timer, &QTimer::timeout, &m_timer, [] {
             MessageBox::dismissAll();
             if (auto *results = qobject_cast<TResultados *>(QApplication::activeModalWidget()))
                 results->LMDShapeButton1Click();
@@ -173,7 +137,41 @@ private:
     QTimer m_timer;
 };
 
-enum class Reader { Listening, StartsWhileTheKeyIsDown };
+enum class Reader { FromTheStart, StartsWhileTheKeyIsDown };
+
+// The test window, a reader listening from before it came up or from while
+// the first key pressed in it is down.
+struct Stage
+{
+    explicit Stage(Reader reader) : reader(reader)
+    {
+        if (reader == Reader::FromTheStart)
+            bridge.listen();
+    }
+
+    [[nodiscard]] bool show(bool started)
+    {
+        if (!UserActions::showWindow(teste))
+            return false;
+        if (started)
+            UserActions::startTest(teste, 12);
+        return true;
+    }
+
+    void press(QKeyCombination key)
+    {
+        keysDown().insert(key.key());
+        PlatformKeys::deliver(key, true);
+        if (reader == Reader::StartsWhileTheKeyIsDown)
+            bridge.listen();
+    }
+
+    const Reader reader;
+    const Rescue rescue;
+    BoxDesktop desktop;
+    ReaderBridge bridge;
+    TTeste teste;
+};
 
 } // namespace
 
@@ -207,11 +205,11 @@ void TestReaderBridge::aHeldSpacePressesAButtonOnce_data()
     const QString finish = QStringLiteral("finalizateste");
     const QString exit = QStringLiteral("LMDShapeButton1");
     const QString start = QStringLiteral("LMDShapeButton2");
-    QTest::newRow("Finalizar o Teste") << finish << true << Reader::Listening;
+    QTest::newRow("Finalizar o Teste") << finish << true << Reader::FromTheStart;
     QTest::newRow("Finalizar o Teste, the reader starts while the key is down")
         << finish << true << Reader::StartsWhileTheKeyIsDown;
-    QTest::newRow("Sair") << exit << true << Reader::Listening;
-    QTest::newRow("Iniciar Teste without an age") << start << false << Reader::Listening;
+    QTest::newRow("Sair") << exit << true << Reader::FromTheStart;
+    QTest::newRow("Iniciar Teste without an age") << start << false << Reader::FromTheStart;
 }
 
 // Space held on a focused button for a while, its repeats not flagged (X11
@@ -222,21 +220,13 @@ void TestReaderBridge::aHeldSpacePressesAButtonOnce()
     QFETCH(QString, button);
     QFETCH(bool, started);
     QFETCH(Reader, reader);
-    const Rescue rescue;
-    BoxDesktop desktop;
-    ReaderBridge bridge;
-    if (reader == Reader::Listening)
-        bridge.listen();
-    TTeste teste;
-    QVERIFY(UserActions::showWindow(teste));
-    if (started)
-        UserActions::startTest(teste, 12);
+    Stage stage(reader);
+    TTeste &teste = stage.teste;
+    BoxDesktop &desktop = stage.desktop;
+    QVERIFY(stage.show(started));
     teste.findChild<TLMDShapeButton *>(button)->setFocus(Qt::TabFocusReason);
 
-    keysDown().insert(Qt::Key_Space);
-    PlatformKeys::deliver(Qt::Key_Space, true);
-    if (reader == Reader::StartsWhileTheKeyIsDown)
-        bridge.listen();
+    stage.press(Qt::Key_Space);
     bool boxBeforeTheRelease = true;
     bool released = false;
     holdThenRelease(
@@ -263,10 +253,11 @@ void TestReaderBridge::aKeyHeldBeforeABoxNeverAnswersIt_data()
     QTest::addColumn<QKeyCombination>("key");
     QTest::addColumn<bool>("flagged");
     QTest::addColumn<Reader>("reader");
-    QTest::newRow("S") << QKeyCombination(Qt::Key_S) << false << Reader::Listening;
-    QTest::newRow("S, repeats flagged") << QKeyCombination(Qt::Key_S) << true << Reader::Listening;
-    QTest::newRow("Enter") << QKeyCombination(Qt::Key_Return) << false << Reader::Listening;
-    QTest::newRow("Space") << QKeyCombination(Qt::Key_Space) << false << Reader::Listening;
+    QTest::newRow("S") << QKeyCombination(Qt::Key_S) << false << Reader::FromTheStart;
+    QTest::newRow("S, repeats flagged")
+        << QKeyCombination(Qt::Key_S) << true << Reader::FromTheStart;
+    QTest::newRow("Enter") << QKeyCombination(Qt::Key_Return) << false << Reader::FromTheStart;
+    QTest::newRow("Space") << QKeyCombination(Qt::Key_Space) << false << Reader::FromTheStart;
     QTest::newRow("Space, the reader starts while the key is down")
         << QKeyCombination(Qt::Key_Space) << false << Reader::StartsWhileTheKeyIsDown;
 }
@@ -278,32 +269,24 @@ void TestReaderBridge::aKeyHeldBeforeABoxNeverAnswersIt()
     QFETCH(QKeyCombination, key);
     QFETCH(bool, flagged);
     QFETCH(Reader, reader);
-    const Rescue rescue;
-    BoxDesktop desktop;
-    ReaderBridge bridge;
-    if (reader == Reader::Listening)
-        bridge.listen();
-    TTeste teste;
-    QVERIFY(UserActions::showWindow(teste));
-    UserActions::startTest(teste, 12);
+    Stage stage(reader);
+    TTeste &teste = stage.teste;
+    BoxDesktop &desktop = stage.desktop;
+    QVERIFY(stage.show(true));
 
-    keysDown().insert(key.key());
-    PlatformKeys::deliver(key, true);
-    if (reader == Reader::StartsWhileTheKeyIsDown)
-        bridge.listen();
+    stage.press(key);
     bool boxOpenAtTheRelease = false;
     bool released = false;
-    QTimer::singleShot(0, &teste, [&] {
-        holdThenRelease(
-            &teste, key, flagged, 12,
-            [&] {
-                boxOpenAtTheRelease = qobject_cast<MessageBox *>(QApplication::activeModalWidget());
-            },
-            [&] {
-                released = true;
-                whenABoxIsUp(&teste, [] { tap(Qt::Key_N); });
-            });
-    });
+    // The hold goes on inside the box the click opens.
+    holdThenRelease(
+        &teste, key, flagged, 12,
+        [&] {
+            boxOpenAtTheRelease = qobject_cast<MessageBox *>(QApplication::activeModalWidget());
+        },
+        [&] {
+            released = true;
+            whenABoxIsUp(&teste, [] { tap(Qt::Key_N); });
+        });
     UserActions::click(teste.findChild<TLMDShapeButton *>(QStringLiteral("LMDShapeButton1")));
     QTRY_VERIFY_WITH_TIMEOUT(!desktop.answers.isEmpty(), 30000);
 
