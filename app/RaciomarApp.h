@@ -9,8 +9,8 @@
 // The application object. Besides the title and the icon it adds two things
 // to QApplication: a failure that escapes an event handler is reported in an
 // error box titled with the application's name, and the loop goes on; and
-// every key from the keyboard meets the program's input filters before any
-// filter installed later (InputFilters::keepFirst).
+// every key from the keyboard meets HeldKeys before any filter installed
+// after the program's own (InputFilters::keepFirst).
 class RaciomarApp : public QApplication
 {
     Q_OBJECT
