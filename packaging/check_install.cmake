@@ -63,8 +63,10 @@ foreach(size ${ICON_SIZES})
   endif()
 endforeach()
 
-# The installed desktop entry and metadata pass their validators without a
-# remark, even a pedantic one.
+# The installed desktop entry passes its validator without a remark, and the
+# metadata its validator without an error or a warning. AppStream's remarks
+# of lesser weight (I:, P:) change between its versions: 0.16 does not know
+# the developer element that 1.0 asks for in place of developer_name.
 set(desktop "${share}/applications/raciomar.desktop")
 execute_process(COMMAND "${DESKTOP_FILE_VALIDATE}" "${desktop}"
                 RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
@@ -75,7 +77,7 @@ set(metainfo "${share}/metainfo/${METAINFO}")
 # validate-tree also checks that the desktop entry the metadata launches is there.
 execute_process(COMMAND "${APPSTREAMCLI}" validate-tree --no-net --no-color --pedantic "${PREFIX}"
                 RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
-if(NOT status EQUAL 0 OR output MATCHES "(^|\n) *[EWIP]: ")
+if(NOT status EQUAL 0 OR output MATCHES "(^|\n) *[EW]: ")
   fail("appstreamcli validate-tree ${PREFIX}:\n${output}")
 endif()
 
