@@ -5,7 +5,6 @@
 
 #include <QBuffer>
 #include <QFontMetricsF>
-#include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
@@ -221,6 +220,12 @@ void paint(QPainter &painter, const QRectF &area, const Scoring::Result &result,
     painter.restore();
 }
 
+QPageLayout pageLayout()
+{
+    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(20, 20, 20, 20),
+                       QPageLayout::Millimeter);
+}
+
 QByteArray pdf(const Scoring::Result &result, const QString &notice)
 {
     QByteArray bytes;
@@ -228,8 +233,7 @@ QByteArray pdf(const Scoring::Result &result, const QString &notice)
     buffer.open(QIODevice::WriteOnly);
     {
         QPdfWriter writer(&buffer);
-        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                         QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter));
+        writer.setPageLayout(pageLayout());
         writer.setTitle(ResultText::title());
         writer.setCreator(QStringLiteral("Raciomar"));
         QPainter painter(&writer);

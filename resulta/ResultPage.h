@@ -3,6 +3,7 @@
 #include "resulta/Scoring.h"
 
 #include <QByteArray>
+#include <QPageLayout>
 #include <QRectF>
 #include <QString>
 
@@ -18,6 +19,10 @@ namespace ResultPage {
 // in its own coordinates; the layout keeps its proportions and is centred.
 void paint(QPainter &painter, const QRectF &area, const Scoring::Result &result,
            const QString &notice);
+
+// An A4 sheet with margins of 20 mm: the saved page's, and the one a print
+// starts from, so that paper shows what the PDF shows.
+QPageLayout pageLayout();
 
 // The page as a PDF document of one A4 sheet.
 QByteArray pdf(const Scoring::Result &result, const QString &notice);

@@ -279,6 +279,9 @@ bool TResultados::savePdfTo(const QString &path)
 void TResultados::printResult()
 {
     QPrinter printer(QPrinter::HighResolution);
+    // The saved page's sheet and margins, as far as the printer allows; the
+    // dialog may still change them.
+    printer.setPageLayout(ResultPage::pageLayout());
     // The job's name, and the file name proposed when printing to a file.
     printer.setDocName(QFileInfo(ResultFile::proposedName(m_result)).completeBaseName());
     QPrintDialog dialog(&printer, this);

@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QImage>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
@@ -49,6 +50,7 @@ private slots:
     void proposedName();
     void saveDialogProposesAndSaves_data();
     void saveDialogProposesAndSaves();
+    void printDialogStartsFromThePage();
 
 private:
     std::unique_ptr<FakeDesktop> m_desktop;
@@ -456,6 +458,40 @@ void TestResultPdf::saveDialogProposesAndSaves()
     written.removeAll(expected);
     QCOMPARE(written, QStringList());
     QFile::remove(saved);
+}
+
+// Ctrl+P opens the print dialog on the saved page's sheet and margins, so
+// that paper shows what the PDF shows; cancelling it prints nothing.
+void TestResultPdf::printDialogStartsFromThePage()
+{
+    m_window->setResult(finishedTest(QStringLiteral("Ana Souza"), 25, 12));
+    m_window->show();
+    QVERIFY(activate(m_window.get()));
+    QTRY_VERIFY(!TypeAheadGuard::holding());
+    const QStringList before = entries(m_home);
+
+    bool opened = false;
+    QPageLayout layout;
+    QString job;
+    QTimer::singleShot(0, m_window.get(), [&] {
+        auto *dialog = qobject_cast<QPrintDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        opened = true;
+        layout = dialog->printer()->pageLayout();
+        job = dialog->printer()->docName();
+        dialog->reject();
+    });
+    QTest::keyClick(m_window.get(), Qt::Key_P, Qt::ControlModifier);
+
+    QVERIFY(opened);
+    QCOMPARE(layout.pageSize().id(), QPageSize::A4);
+    QCOMPARE(layout.orientation(), QPageLayout::Portrait);
+    QCOMPARE(layout.margins(QPageLayout::Millimeter), QMarginsF(20, 20, 20, 20));
+    QCOMPARE(job, QStringLiteral("Raciomar - Ana Souza - 2026-12-13"));
+    QVERIFY(m_desktop->messages.isEmpty());
+    QVERIFY(m_window->isVisible());
+    QCOMPARE(entries(m_home), before);
 }
 
 QTEST_MAIN(TestResultPdf)
