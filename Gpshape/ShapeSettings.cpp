@@ -1,17 +1,15 @@
 #include "Gpshape/ShapeSettings.h"
 
+#include "Gpshape/StoredValue.h"
 #include "Gpshape/TManyShape.h"
 #include "controls/ColorRef.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QMetaEnum>
 #include <QSize>
 
 #include <algorithm>
-#include <cmath>
 
 namespace ShapeSettings {
 
@@ -22,12 +20,8 @@ using FigurePainter::Settings;
 // What is wrong with one stored value, in words; empty when it was read.
 using Fault = QString;
 
-// A value as the file spells it, strings in quotes.
-QString shown(const QJsonValue &value)
-{
-    const QByteArray json = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
-    return QString::fromUtf8(json.mid(1, json.size() - 2));
-}
+using StoredValue::readInteger;
+using StoredValue::shown;
 
 // An enumeration value by its exact name.
 template <typename E> Fault readEnum(const QJsonValue &value, E &out)
@@ -40,17 +34,6 @@ template <typename E> Fault readEnum(const QJsonValue &value, E &out)
     if (!known || name != meta.valueToKey(ordinal))
         return QStringLiteral("valor desconhecido %1").arg(shown(value));
     out = E(ordinal);
-    return {};
-}
-
-Fault readInt(const QJsonValue &value, int min, int max, int &out)
-{
-    const double number = value.toDouble();
-    if (!value.isDouble() || number != std::floor(number))
-        return QStringLiteral("esperado um número inteiro, não %1").arg(shown(value));
-    if (number < min || number > max)
-        return QStringLiteral("valor %1 fora de %2..%3").arg(shown(value)).arg(min).arg(max);
-    out = int(number);
     return {};
 }
 
@@ -81,7 +64,7 @@ Fault readColor(const QJsonValue &value, quint32 &out)
         return {};
     }
     int rgb = 0;
-    if (const Fault fault = readInt(value, 0, 0xFFFFFF, rgb); !fault.isEmpty())
+    if (const Fault fault = readInteger(value, 0, 0xFFFFFF, rgb); !fault.isEmpty())
         return fault;
     out = quint32(rgb);
     return {};
@@ -113,8 +96,8 @@ const struct
     {"GradientToColor",
      [](const QJsonValue &v, QSize, Settings &s) { return readColor(v, s.gradientToColor); }},
     {"Image", [](const QJsonValue &v, QSize, Settings &s) { return readImage(v, s.image); }},
-    {"InVectorPercent",
-     [](const QJsonValue &v, QSize, Settings &s) { return readInt(v, 0, 100, s.inVectorPercent); }},
+    {"InVectorPercent", [](const QJsonValue &v, QSize,
+                           Settings &s) { return readInteger(v, 0, 100, s.inVectorPercent); }},
     {"OutlineColor",
      [](const QJsonValue &v, QSize, Settings &s) { return readColor(v, s.outlineColor); }},
     {"OutlineStyle",
@@ -122,12 +105,12 @@ const struct
     // A pen wider than half the figure would swallow it.
     {"OutlineWidth",
      [](const QJsonValue &v, QSize size, Settings &s) {
-         return readInt(v, 1, std::max(1, std::min(size.width(), size.height()) / 2),
-                        s.outlineWidth);
+         return readInteger(v, 1, std::max(1, std::min(size.width(), size.height()) / 2),
+                            s.outlineWidth);
      }},
     {"Pattern", [](const QJsonValue &v, QSize, Settings &s) { return readEnum(v, s.pattern); }},
     {"RoundPerc",
-     [](const QJsonValue &v, QSize, Settings &s) { return readInt(v, 0, 100, s.roundPerc); }},
+     [](const QJsonValue &v, QSize, Settings &s) { return readInteger(v, 0, 100, s.roundPerc); }},
     {"ShadowColor",
      [](const QJsonValue &v, QSize, Settings &s) { return readColor(v, s.shadowColor); }},
     // The control keeps its default depth on a figure of any size (a setter
@@ -136,19 +119,19 @@ const struct
      [](const QJsonValue &v, QSize size, Settings &s) {
          if (v == QJsonValue(Settings().shadowDepth))
              return Fault();
-         return readInt(v, 0, std::min(size.width(), size.height()) / 2, s.shadowDepth);
+         return readInteger(v, 0, std::min(size.width(), size.height()) / 2, s.shadowDepth);
      }},
     {"ShadowOrient",
      [](const QJsonValue &v, QSize, Settings &s) { return readEnum(v, s.shadowOrient); }},
     {"ShadowFill",
      [](const QJsonValue &v, QSize, Settings &s) { return readEnum(v, s.shadowFill); }},
     {"Shape", [](const QJsonValue &v, QSize, Settings &s) { return readEnum(v, s.shape); }},
-    {"StartingAngle",
-     [](const QJsonValue &v, QSize, Settings &s) { return readInt(v, 0, 359, s.startingAngle); }},
+    {"StartingAngle", [](const QJsonValue &v, QSize,
+                         Settings &s) { return readInteger(v, 0, 359, s.startingAngle); }},
     {"SurfaceType",
      [](const QJsonValue &v, QSize, Settings &s) { return readEnum(v, s.surfaceType); }},
     {"Vectors",
-     [](const QJsonValue &v, QSize, Settings &s) { return readInt(v, 3, 100, s.vectors); }},
+     [](const QJsonValue &v, QSize, Settings &s) { return readInteger(v, 3, 100, s.vectors); }},
 };
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "questions/BankReader.h"
 
 #include "Gpshape/ShapeSettings.h"
+#include "Gpshape/StoredValue.h"
 #include "assets/Assets.h"
 
 #include <QFile>
@@ -11,7 +12,6 @@
 #include <QVarLengthArray>
 
 #include <algorithm>
-#include <cmath>
 #include <iterator>
 
 namespace BankReader {
@@ -24,12 +24,7 @@ struct Fault
     QString message;
 };
 
-// A value as the file spells it, strings in quotes.
-QString shown(const QJsonValue &value)
-{
-    const QByteArray json = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
-    return QString::fromUtf8(json.mid(1, json.size() - 2));
-}
+using StoredValue::shown;
 
 template <typename E> struct Named
 {
@@ -71,10 +66,6 @@ const Named<const char *> prompts[] = {
     {"P7", "P7"}, {"P8", "P8"}, {"P9", "P9"}, {"P10", "P10"}, {"P11", "P11"}, {"own", "own"},
 };
 
-// The width of a question panel (QuestionPanel::panelWidth), which every box
-// stays within.
-constexpr int panelWidth = 457;
-
 // One object of the file, read field by field. Fields it is not asked for
 // are faults too: a misspelt name would otherwise lose its value unseen.
 class Record
@@ -113,15 +104,11 @@ public:
 
     int integer(const char *name, int min, int max)
     {
-        const QJsonValue value = field(name);
-        const double number = value.toDouble();
-        if (!value.isDouble() || number != std::floor(number))
-            fail(QLatin1String(name),
-                 QStringLiteral("esperado um número inteiro, não ") + shown(value));
-        if (number < min || number > max)
-            fail(QLatin1String(name),
-                 QStringLiteral("valor %1 fora de %2..%3").arg(shown(value)).arg(min).arg(max));
-        return int(number);
+        int number = 0;
+        const QString fault = StoredValue::readInteger(field(name), min, max, number);
+        if (!fault.isEmpty())
+            fail(QLatin1String(name), fault);
+        return number;
     }
 
     // A text; `filled` refuses an empty or blank one.
@@ -220,6 +207,7 @@ QString item(const char *list, qsizetype index)
 // panel of `panelHeight`.
 template <typename Item> void readBox(Record &r, int panelHeight, Item &into)
 {
+    constexpr int panelWidth = BankQuestion::panelWidth;
     into.left = r.integer("left", 0, panelWidth - 1);
     into.top = r.integer("top", 0, panelHeight - 1);
     into.width = r.integer("width", 1, panelWidth - into.left);

@@ -60,6 +60,10 @@ struct BankOption
 
 struct BankQuestion
 {
+    // Every question's panel is this wide; its texts, figures and options
+    // stay within it.
+    static constexpr int panelWidth = 457;
+
     enum class Kind {
         VerbalOddOneOut,
         VerbalAnalogy,

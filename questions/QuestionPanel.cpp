@@ -43,11 +43,6 @@ QFont fontForStyle(BankText::Style style)
     return requestedFont("MS Sans Serif", 11, false);
 }
 
-bool isReadText(const BankText &text)
-{
-    return text.style == BankText::Style::Prompt || text.style == BankText::Style::Line;
-}
-
 // A question: its number as the name, its prompt with the figures read in
 // place as the description, and as items the options and whatever that
 // description does not say. Covered, it is neither shown nor focusable, and
@@ -108,7 +103,7 @@ QuestionPanel::QuestionPanel(const BankQuestion &question, QWidget *parent)
 
     for (const BankText &text : question.texts) {
         QWidget *label = addText(text);
-        if (isReadText(text))
+        if (SpokenForm::isReadText(text))
             m_readInDescription.append(label);
     }
     // The parts of a figure read with the prompt are read with it.
@@ -234,7 +229,9 @@ QWidget *QuestionPanel::addText(const BankText &text)
     label->setFont(fontForStyle(text.style));
     label->setText(text.text);
     label->setWordWrap(text.style == BankText::Style::Prompt || text.wrap);
-    label->setTransparent(!isReadText(text));
+    // A letter is drawn on its figure.
+    label->setTransparent(text.style == BankText::Style::Big ||
+                          text.style == BankText::Style::Cell);
     label->setAlignment(text.style == BankText::Style::Cell ? Qt::AlignCenter
                                                             : Qt::AlignLeft | Qt::AlignTop);
     label->setGeometry(text.left, text.top, text.width, text.height);

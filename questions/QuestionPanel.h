@@ -22,7 +22,7 @@ class QuestionPanel : public QWidget, public AccessibleControl
     Q_OBJECT
 
 public:
-    static constexpr int panelWidth = 457;
+    static constexpr int panelWidth = BankQuestion::panelWidth;
 
     QuestionPanel(const BankQuestion &question, QWidget *parent = nullptr);
 

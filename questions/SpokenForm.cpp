@@ -119,11 +119,6 @@ int optionsTop(const BankQuestion &question)
     return top;
 }
 
-bool isRead(const BankText &text)
-{
-    return text.style == BankText::Style::Prompt || text.style == BankText::Style::Line;
-}
-
 } // namespace
 
 QString text(Kind kind, const QString &written)
@@ -144,6 +139,11 @@ QString letters(const QString &written)
     return spelled(written);
 }
 
+bool isReadText(const BankText &text)
+{
+    return text.style == BankText::Style::Prompt || text.style == BankText::Style::Line;
+}
+
 bool isReadWithPrompt(const BankFigure &figure, const BankQuestion &question)
 {
     return !figure.part && !figure.description.isEmpty() &&
@@ -159,7 +159,7 @@ QString question(const BankQuestion &question)
     };
     QList<Piece> pieces;
     for (const BankText &t : question.texts)
-        if (isRead(t))
+        if (isReadText(t))
             pieces.append(
                 {t.top, t.top + t.height, t.left, text(question.kind, t.text.simplified())});
     for (const BankFigure &figure : question.figures)

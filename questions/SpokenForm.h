@@ -24,6 +24,10 @@ QString text(BankQuestion::Kind kind, const QString &written);
 // voice takes a lone "E" before a digit for the word "e".
 QString letters(const QString &written);
 
+// Whether a text is read with the prompt: prompt and line texts are, the
+// letters drawn on a figure are not (they are read with their figure).
+bool isReadText(const BankText &text);
+
 // Whether a figure, by its first element, is read with the prompt: one that
 // stands wholly above the options (a given term of an analogy).
 bool isReadWithPrompt(const BankFigure &figure, const BankQuestion &question);

@@ -73,7 +73,7 @@ const QList<int> textQuestions = {1,  2,  4,  6,  7,  9,  11, 12, 14, 15, 16, 18
                                   21, 23, 24, 26, 28, 29, 31, 32, 33, 34, 36, 38, 40, 42,
                                   44, 45, 47, 48, 50, 52, 53, 54, 55, 56, 58, 60};
 
-constexpr int panelWidth = 457;
+constexpr int panelWidth = BankQuestion::panelWidth;
 constexpr int lineHeight = 13;
 constexpr int captionLeft =
     TLMDRadioButton::glyphLeft + TLMDRadioButton::glyphWidth + TLMDRadioButton::captionGap;
