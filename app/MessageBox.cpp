@@ -59,6 +59,16 @@ QWidget *windowInFront()
     return nullptr;
 }
 
+// Without a window manager nothing hands the keyboard back when a box goes:
+// it would be left to no window at all. The window the box blocked takes it,
+// unless another box or window now blocks that one in turn.
+void giveKeyboardBack(QWidget *owner)
+{
+    const QWidget *modal = QApplication::activeModalWidget();
+    if (owner && isShownWindow(owner) && !owner->isMinimized() && (!modal || modal == owner))
+        owner->activateWindow();
+}
+
 } // namespace
 
 MessageBox::MessageBox(Desktop::Box box, const QString &title, const QString &text, QWidget *owner)
@@ -98,12 +108,14 @@ MessageBox::~MessageBox()
 Desktop::Answer MessageBox::run(Desktop::Box box, const QString &title, const QString &text)
 {
     // The owner takes the box with it if it goes first.
-    QPointer<MessageBox> message = new MessageBox(box, title, text, windowInFront());
+    const QPointer<QWidget> owner = windowInFront();
+    QPointer<MessageBox> message = new MessageBox(box, title, text, owner);
     message->exec();
     if (!message)
         return box == Desktop::Box::Confirmation ? Desktop::Answer::Closed : Desktop::Answer::Ok;
     const Desktop::Answer answer = message->answer();
     delete message;
+    giveKeyboardBack(owner);
     return answer;
 }
 

@@ -244,6 +244,9 @@ void TestBoxes::aDismissedQuestionKeepsTheTest()
     QCOMPARE(desktop.answers, QList<Desktop::Answer>{answer});
     QVERIFY(running(teste));
     QCOMPARE(desktop.terminateRequests, 0);
+    // The keyboard comes back to the test, with or without a window manager
+    // to give it.
+    QTRY_COMPARE(QApplication::activeWindow(), &teste);
     // And the test can still be left on purpose.
     QVERIFY(guardOver());
     whenUp<MessageBox>(&teste, [](MessageBox *) { type(Qt::Key_S); });
