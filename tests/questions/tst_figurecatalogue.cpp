@@ -549,8 +549,8 @@ void TestFigureCatalogue::makeUp_data()
                         << "" << 0;
     QTest::newRow("39") << 39 << 0 << none << none << 0 << 0 << ""
                         << "gstTriangleUp 16"
-                        << "11x10 1, 12x10 4, 22x19 1, 28x24 4, 33x28 1, 44x38 5"
-                        << "black 8, outline 3, white 5" << 16;
+                        << "17x19 5, 31x35 1, 38x42 4, 45x48 1, 58x66 5"
+                        << "black 8, outline 3, white 5" << 0;
     QTest::newRow("41") << 41 << 5 << QSize(40, 35) << QSize(70, 46) << 0 << 0 << ""
                         << ""
                         << ""
