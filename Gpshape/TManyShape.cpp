@@ -361,25 +361,64 @@ void TManyShape::contextMenuEvent(QContextMenuEvent *event)
     QWidget::contextMenuEvent(event);
 }
 
+void TManyShape::apply(const FigurePainter::Settings &settings)
+{
+    setBackColorRef(settings.backColor);
+    setFillDirection(settings.fillDirection);
+    setForeColorRef(settings.foreColor);
+    setGradientToColorRef(settings.gradientToColor);
+    setImage(settings.image);
+    setInVectorPercent(settings.inVectorPercent);
+    setOutlineColorRef(settings.outlineColor);
+    setOutlineStyle(settings.outlineStyle);
+    setOutlineWidth(settings.outlineWidth);
+    setPattern(settings.pattern);
+    setRoundPerc(settings.roundPerc);
+    setShadowColorRef(settings.shadowColor);
+    setShadowDepth(settings.shadowDepth);
+    setShadowOrient(settings.shadowOrient);
+    setShadowFill(settings.shadowFill);
+    setShape(settings.shape);
+    setStartingAngle(settings.startingAngle);
+    setSurfaceType(settings.surfaceType);
+    setVectors(settings.vectors);
+}
+
 // ===========================================================================
 // Painting
 
 void TManyShape::paintEvent(QPaintEvent *)
 {
-    QPainter painter(this);
-    paintTo(painter);
+    {
+        QPainter painter(this);
+        paintTo(painter);
+    }
+    // The narrowing waits for the paint to end: a widget resized while it
+    // paints changes the very region being drawn.
+    if (drawnSize() != size())
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (drawnSize() != size())
+                    resize(drawnSize());
+            },
+            Qt::QueuedConnection);
+}
+
+QSize TManyShape::drawnSize() const
+{
+    if (ShapeGeometry::isSquareKind(m_figure.shape) && height() < width())
+        return QSize(height(), height());
+    return size();
 }
 
 void TManyShape::paintTo(QPainter &painter)
 {
     // A square kind settles its own shape before it is drawn: aligned, it
     // becomes its rectangle kind for good (no setter, no repaint); unaligned
-    // and wider than high, it narrows to a square with its left edge kept.
-    if (ShapeGeometry::isSquareKind(m_figure.shape)) {
-        if (m_align != alNone)
-            m_figure.shape = TGPShapeType(m_figure.shape - 1);
-        else if (height() < width())
-            resize(height(), height());
-    }
-    FigurePainter::paint({m_figure, width(), height()}, painter);
+    // and wider than high, it is drawn as a square with its left edge kept.
+    if (ShapeGeometry::isSquareKind(m_figure.shape) && m_align != alNone)
+        m_figure.shape = TGPShapeType(m_figure.shape - 1);
+    const QSize drawn = drawnSize();
+    FigurePainter::paint({m_figure, drawn.width(), drawn.height()}, painter);
 }

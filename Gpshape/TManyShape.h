@@ -2,8 +2,8 @@
 
 #include "Gpshape/FigurePainter.h"
 #include "Gpshape/ShapeTypes.h"
-#include "controls/ColorRef.h"
 #include "controls/Accessibility.h"
+#include "controls/ColorRef.h"
 
 #include <QColor>
 #include <QImage>
@@ -23,7 +23,7 @@ class QPixmap;
 // order, later over earlier.
 //
 // Properties keep the names the question bank stores them under and are
-// declared below in the fixed order ShapeSettings applies them in.
+// declared below in the fixed order apply() gives them in.
 // Every setter does nothing on an equal value and silently ignores an
 // out-of-range one (also an ordinal that is not a value of the enumeration).
 // "Repaint at once" setters call repaint(), "repaint request" setters update().
@@ -50,7 +50,8 @@ class QPixmap;
 //
 // Painting has two side effects on the square kinds: an aligned square kind
 // becomes its rectangle kind for good, and an unaligned square kind wider
-// than high takes Width = Height with its left edge kept. The drawing itself
+// than high takes Width = Height with its left edge kept, as soon as the
+// paint event that drew it so is over. The drawing itself
 // is FigurePainter's on a Raster::Canvas (Gpshape/Canvas.h), pixel-exact at a
 // device pixel ratio of 1 and crisp at any other.
 class TManyShape : public QWidget, public AccessibleControl
@@ -215,9 +216,18 @@ public:
     int vectors() const { return m_figure.vectors; }
     void setVectors(int value);
 
+    // Gives the control all its figure settings (the question bank's, as its
+    // reader gives them) through the setters, always in the order of the
+    // properties, because some setters depend on others: Shape adjusts the
+    // star's values, and ShadowDepth is bounded by the size, which the caller
+    // gives first.
+    void apply(const FigurePainter::Settings &settings);
+
     // Paints the control on any painter whose origin is its top-left corner
-    // (paintEvent uses it on the widget; tests and the benchmark on images),
-    // side effects on Shape and Width included.
+    // (paintEvent uses it on the widget; tests and the benchmark on images).
+    // An aligned square kind becomes its rectangle kind here; an unaligned
+    // one wider than high is drawn as wide as high, and the widget itself
+    // narrows only after its paint event (never while painting).
     void paintTo(QPainter &painter);
 
 signals:
@@ -234,6 +244,9 @@ protected:
 
 private:
     void setColorRef(quint32 &field, quint32 value);
+    // The size the figure is drawn at: a square kind wider than high is drawn
+    // as wide as high, its left edge kept.
+    QSize drawnSize() const;
     void realign();
     void watchParent();
 

@@ -1,8 +1,8 @@
 #include "questions/BankReader.h"
 
-#include "Gpshape/ShapeSettings.h"
-#include "Gpshape/StoredValue.h"
 #include "assets/Assets.h"
+#include "questions/ShapeSettings.h"
+#include "questions/StoredValue.h"
 
 #include <QFile>
 #include <QJsonArray>

@@ -1,6 +1,5 @@
 #include "questions/QuestionPanel.h"
 
-#include "Gpshape/ShapeSettings.h"
 #include "Gpshape/TManyShape.h"
 #include "assets/Assets.h"
 #include "controls/TImage.h"
@@ -280,7 +279,7 @@ void QuestionPanel::addFigure(const BankFigure &figure, bool readInDescription)
     if (readInDescription)
         m_readInDescription.append(element);
     if (shape)
-        ShapeSettings::apply(*shape, figure.settings);
+        shape->apply(figure.settings);
 }
 
 void QuestionPanel::addOption(const BankOption &option, int place, int count)

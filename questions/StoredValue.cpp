@@ -1,4 +1,4 @@
-#include "Gpshape/StoredValue.h"
+#include "questions/StoredValue.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

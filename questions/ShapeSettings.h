@@ -6,12 +6,12 @@
 
 class QJsonObject;
 class QSize;
-class TManyShape;
 
 // Figure settings as the question bank stores them (questions/bank.md,
 // "Shape settings"): the control's property names, enumerations by name
 // ("gstCircle"), colours by name ("clBlack") or as a 0x00BBGGRR integer, and
-// Image as a file or resource path.
+// Image as a file or resource path. TManyShape::apply gives what is read to
+// the control.
 namespace ShapeSettings {
 
 // Reads stored settings over the control's defaults, for a figure of `size`,
@@ -21,11 +21,5 @@ namespace ShapeSettings {
 // range, a picture that cannot be read. Returns the first fault as
 // "<setting>: <what is wrong>", naming the value, or an empty string.
 QString read(const QJsonObject &stored, QSize size, FigurePainter::Settings &settings);
-
-// Gives the control the settings through its setters, always in the order of
-// its properties, because some setters depend on others (Shape adjusts the
-// star's values; ShadowDepth is bounded by the size, which the caller gives
-// first).
-void apply(TManyShape &shape, const FigurePainter::Settings &settings);
 
 } // namespace ShapeSettings

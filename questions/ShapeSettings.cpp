@@ -1,8 +1,7 @@
-#include "Gpshape/ShapeSettings.h"
+#include "questions/ShapeSettings.h"
 
-#include "Gpshape/StoredValue.h"
-#include "Gpshape/TManyShape.h"
 #include "controls/ColorRef.h"
+#include "questions/StoredValue.h"
 
 #include <QJsonObject>
 #include <QJsonValue>
@@ -150,29 +149,6 @@ QString read(const QJsonObject &stored, QSize size, Settings &settings)
     }
     settings = result;
     return {};
-}
-
-void apply(TManyShape &shape, const Settings &settings)
-{
-    shape.setBackColorRef(settings.backColor);
-    shape.setFillDirection(settings.fillDirection);
-    shape.setForeColorRef(settings.foreColor);
-    shape.setGradientToColorRef(settings.gradientToColor);
-    shape.setImage(settings.image);
-    shape.setInVectorPercent(settings.inVectorPercent);
-    shape.setOutlineColorRef(settings.outlineColor);
-    shape.setOutlineStyle(settings.outlineStyle);
-    shape.setOutlineWidth(settings.outlineWidth);
-    shape.setPattern(settings.pattern);
-    shape.setRoundPerc(settings.roundPerc);
-    shape.setShadowColorRef(settings.shadowColor);
-    shape.setShadowDepth(settings.shadowDepth);
-    shape.setShadowOrient(settings.shadowOrient);
-    shape.setShadowFill(settings.shadowFill);
-    shape.setShape(settings.shape);
-    shape.setStartingAngle(settings.startingAngle);
-    shape.setSurfaceType(settings.surfaceType);
-    shape.setVectors(settings.vectors);
 }
 
 } // namespace ShapeSettings
