@@ -337,7 +337,29 @@ QList<BankQuestion> readBank(const QByteArray &json)
     return questions;
 }
 
+template <typename E, std::size_t N> QString nameIn(const Named<E> (&names)[N], E value)
+{
+    const auto found = std::find_if(std::begin(names), std::end(names),
+                                    [value](const auto &n) { return n.value == value; });
+    return found == std::end(names) ? QString() : QLatin1String(found->name);
+}
+
 } // namespace
+
+QString name(BankQuestion::Kind kind)
+{
+    return nameIn(kinds, kind);
+}
+
+QString name(BankText::Style style)
+{
+    return nameIn(textStyles, style);
+}
+
+QString name(BankFigure::Type type)
+{
+    return nameIn(figureTypes, type);
+}
 
 QList<BankQuestion> read(const QByteArray &json, QString &error)
 {

@@ -21,4 +21,10 @@ namespace BankReader {
 // Indices in brackets count from 0, as in the file's arrays.
 QList<BankQuestion> read(const QByteArray &json, QString &error);
 
+// The names bank.json spells these values with, from the tables the reader
+// reads them by.
+QString name(BankQuestion::Kind kind);
+QString name(BankText::Style style);
+QString name(BankFigure::Type type);
+
 } // namespace BankReader

@@ -86,4 +86,9 @@ struct BankQuestion
     QList<BankText> texts;
     QList<BankFigure> figures;
     QList<BankOption> options;
+
+    bool isFigureQuestion() const
+    {
+        return kind == Kind::FigureAnalogy || kind == Kind::FigureOddOneOut;
+    }
 };

@@ -36,28 +36,30 @@ template <typename E> Fault readEnum(const QJsonValue &value, E &out)
     return {};
 }
 
+// The colours the bank names; any other is stored as a 0x00BBGGRR integer.
+const struct
+{
+    const char *name;
+    quint32 ref;
+} colourNames[] = {
+    {"clBlack", ColorRef::clBlack},
+    {"clWhite", ColorRef::clWhite},
+    {"clBlue", ColorRef::clBlue},
+    {"clRed", ColorRef::clRed},
+    {"clBtnFace", ColorRef::clBtnFace},
+    {"clBtnShadow", ColorRef::clBtnShadow},
+    {"clBtnHighlight", ColorRef::clBtnHighlight},
+    {"clWindowText", ColorRef::clWindowText},
+};
+
 Fault readColor(const QJsonValue &value, quint32 &out)
 {
-    static const struct
-    {
-        const char *name;
-        quint32 ref;
-    } names[] = {
-        {"clBlack", ColorRef::clBlack},
-        {"clWhite", ColorRef::clWhite},
-        {"clBlue", ColorRef::clBlue},
-        {"clRed", ColorRef::clRed},
-        {"clBtnFace", ColorRef::clBtnFace},
-        {"clBtnShadow", ColorRef::clBtnShadow},
-        {"clBtnHighlight", ColorRef::clBtnHighlight},
-        {"clWindowText", ColorRef::clWindowText},
-    };
     if (value.isString()) {
         const QString name = value.toString();
-        const auto found = std::find_if(std::begin(names), std::end(names), [&](const auto &n) {
-            return name == QLatin1String(n.name);
-        });
-        if (found == std::end(names))
+        const auto found =
+            std::find_if(std::begin(colourNames), std::end(colourNames),
+                         [&](const auto &n) { return name == QLatin1String(n.name); });
+        if (found == std::end(colourNames))
             return QStringLiteral("cor desconhecida %1").arg(shown(value));
         out = found->ref;
         return {};
@@ -67,6 +69,19 @@ Fault readColor(const QJsonValue &value, quint32 &out)
         return fault;
     out = quint32(rgb);
     return {};
+}
+
+QJsonValue colourValue(quint32 ref)
+{
+    const auto found = std::find_if(std::begin(colourNames), std::end(colourNames),
+                                    [ref](const auto &n) { return n.ref == ref; });
+    return found == std::end(colourNames) ? QJsonValue(qint64(ref))
+                                          : QJsonValue(QLatin1String(found->name));
+}
+
+template <typename E> QJsonValue enumValue(E value)
+{
+    return QLatin1String(QMetaEnum::fromType<E>().valueToKey(value));
 }
 
 Fault readImage(const QJsonValue &value, QImage &out)
@@ -85,33 +100,48 @@ const struct
 {
     const char *name;
     Fault (*read)(const QJsonValue &, QSize, Settings &);
+    // The value as the bank spells it; null for a picture, which is stored
+    // by its path.
+    QJsonValue (*write)(const Settings &);
 } properties[] = {
-    {"BackColor",
-     [](const QJsonValue &v, QSize, Settings &s) { return readColor(v, s.backColor); }},
+    {"BackColor", [](const QJsonValue &v, QSize, Settings &s) { return readColor(v, s.backColor); },
+     [](const Settings &s) { return colourValue(s.backColor); }},
     {"FillDirection",
-     [](const QJsonValue &v, QSize, Settings &s) { return readEnum(v, s.fillDirection); }},
-    {"ForeColor",
-     [](const QJsonValue &v, QSize, Settings &s) { return readColor(v, s.foreColor); }},
+     [](const QJsonValue &v, QSize, Settings &s) { return readEnum(v, s.fillDirection); },
+     [](const Settings &s) { return enumValue(s.fillDirection); }},
+    {"ForeColor", [](const QJsonValue &v, QSize, Settings &s) { return readColor(v, s.foreColor); },
+     [](const Settings &s) { return colourValue(s.foreColor); }},
     {"GradientToColor",
-     [](const QJsonValue &v, QSize, Settings &s) { return readColor(v, s.gradientToColor); }},
-    {"Image", [](const QJsonValue &v, QSize, Settings &s) { return readImage(v, s.image); }},
-    {"InVectorPercent", [](const QJsonValue &v, QSize,
-                           Settings &s) { return readInteger(v, 0, 100, s.inVectorPercent); }},
+     [](const QJsonValue &v, QSize, Settings &s) { return readColor(v, s.gradientToColor); },
+     [](const Settings &s) { return colourValue(s.gradientToColor); }},
+    {"Image", [](const QJsonValue &v, QSize, Settings &s) { return readImage(v, s.image); },
+     [](const Settings &) { return QJsonValue(); }},
+    {"InVectorPercent",
+     [](const QJsonValue &v, QSize, Settings &s) {
+         return readInteger(v, 0, 100, s.inVectorPercent);
+     },
+     [](const Settings &s) { return QJsonValue(s.inVectorPercent); }},
     {"OutlineColor",
-     [](const QJsonValue &v, QSize, Settings &s) { return readColor(v, s.outlineColor); }},
+     [](const QJsonValue &v, QSize, Settings &s) { return readColor(v, s.outlineColor); },
+     [](const Settings &s) { return colourValue(s.outlineColor); }},
     {"OutlineStyle",
-     [](const QJsonValue &v, QSize, Settings &s) { return readEnum(v, s.outlineStyle); }},
+     [](const QJsonValue &v, QSize, Settings &s) { return readEnum(v, s.outlineStyle); },
+     [](const Settings &s) { return enumValue(s.outlineStyle); }},
     // A pen wider than half the figure would swallow it.
     {"OutlineWidth",
      [](const QJsonValue &v, QSize size, Settings &s) {
          return readInteger(v, 1, std::max(1, std::min(size.width(), size.height()) / 2),
                             s.outlineWidth);
-     }},
-    {"Pattern", [](const QJsonValue &v, QSize, Settings &s) { return readEnum(v, s.pattern); }},
+     },
+     [](const Settings &s) { return QJsonValue(s.outlineWidth); }},
+    {"Pattern", [](const QJsonValue &v, QSize, Settings &s) { return readEnum(v, s.pattern); },
+     [](const Settings &s) { return enumValue(s.pattern); }},
     {"RoundPerc",
-     [](const QJsonValue &v, QSize, Settings &s) { return readInteger(v, 0, 100, s.roundPerc); }},
+     [](const QJsonValue &v, QSize, Settings &s) { return readInteger(v, 0, 100, s.roundPerc); },
+     [](const Settings &s) { return QJsonValue(s.roundPerc); }},
     {"ShadowColor",
-     [](const QJsonValue &v, QSize, Settings &s) { return readColor(v, s.shadowColor); }},
+     [](const QJsonValue &v, QSize, Settings &s) { return readColor(v, s.shadowColor); },
+     [](const Settings &s) { return colourValue(s.shadowColor); }},
     // The control keeps its default depth on a figure of any size (a setter
     // leaves an equal value alone before it looks at the range).
     {"ShadowDepth",
@@ -119,21 +149,39 @@ const struct
          if (v == QJsonValue(Settings().shadowDepth))
              return Fault();
          return readInteger(v, 0, std::min(size.width(), size.height()) / 2, s.shadowDepth);
-     }},
+     },
+     [](const Settings &s) { return QJsonValue(s.shadowDepth); }},
     {"ShadowOrient",
-     [](const QJsonValue &v, QSize, Settings &s) { return readEnum(v, s.shadowOrient); }},
+     [](const QJsonValue &v, QSize, Settings &s) { return readEnum(v, s.shadowOrient); },
+     [](const Settings &s) { return enumValue(s.shadowOrient); }},
     {"ShadowFill",
-     [](const QJsonValue &v, QSize, Settings &s) { return readEnum(v, s.shadowFill); }},
-    {"Shape", [](const QJsonValue &v, QSize, Settings &s) { return readEnum(v, s.shape); }},
-    {"StartingAngle", [](const QJsonValue &v, QSize,
-                         Settings &s) { return readInteger(v, 0, 359, s.startingAngle); }},
+     [](const QJsonValue &v, QSize, Settings &s) { return readEnum(v, s.shadowFill); },
+     [](const Settings &s) { return enumValue(s.shadowFill); }},
+    {"Shape", [](const QJsonValue &v, QSize, Settings &s) { return readEnum(v, s.shape); },
+     [](const Settings &s) { return enumValue(s.shape); }},
+    {"StartingAngle",
+     [](const QJsonValue &v, QSize, Settings &s) {
+         return readInteger(v, 0, 359, s.startingAngle);
+     },
+     [](const Settings &s) { return QJsonValue(s.startingAngle); }},
     {"SurfaceType",
-     [](const QJsonValue &v, QSize, Settings &s) { return readEnum(v, s.surfaceType); }},
+     [](const QJsonValue &v, QSize, Settings &s) { return readEnum(v, s.surfaceType); },
+     [](const Settings &s) { return enumValue(s.surfaceType); }},
     {"Vectors",
-     [](const QJsonValue &v, QSize, Settings &s) { return readInteger(v, 3, 100, s.vectors); }},
+     [](const QJsonValue &v, QSize, Settings &s) { return readInteger(v, 3, 100, s.vectors); },
+     [](const Settings &s) { return QJsonValue(s.vectors); }},
 };
 
 } // namespace
+
+QJsonObject stored(const Settings &settings)
+{
+    QJsonObject values;
+    for (const auto &property : properties)
+        if (const QJsonValue value = property.write(settings); !value.isNull())
+            values.insert(QLatin1String(property.name), value);
+    return values;
+}
 
 QString read(const QJsonObject &stored, QSize size, Settings &settings)
 {

@@ -22,4 +22,8 @@ namespace ShapeSettings {
 // "<setting>: <what is wrong>", naming the value, or an empty string.
 QString read(const QJsonObject &stored, QSize size, FigurePainter::Settings &settings);
 
+// The settings as the bank stores them, every one but the picture: what read
+// would take back.
+QJsonObject stored(const FigurePainter::Settings &settings);
+
 } // namespace ShapeSettings

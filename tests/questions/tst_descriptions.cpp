@@ -4,7 +4,7 @@
 #include "questions/QuestionPanel.h"
 #include "questions/TLMDRadioButton.h"
 #include "support/AccessibleTree.h"
-#include "support/BankNames.h"
+#include "support/Drawings.h"
 
 #include <QRegularExpression>
 #include <QTest>
@@ -12,26 +12,6 @@
 #include <memory>
 
 namespace {
-
-// What an element draws, relative to the first element of its figure: two
-// figures draw alike when their lists are equal.
-QString drawn(const BankFigure &f, const BankFigure &head)
-{
-    const bool letter = f.type == BankFigure::Type::Letter;
-    return QStringLiteral("%1 %2,%3 %4x%5 %6 %7 %8 %9 %10")
-        .arg(BankNames::type(f.type))
-        .arg(f.left - head.left)
-        .arg(f.top - head.top)
-        .arg(f.width)
-        .arg(f.height)
-        .arg(f.type == BankFigure::Type::Shape ? BankNames::settings(f.settings) : QString(),
-             f.image,
-             f.type == BankFigure::Type::Plain && f.outline == BankFigure::Outline::White
-                 ? QStringLiteral("white")
-                 : QString(),
-             letter ? f.letter.text : QString(),
-             letter ? BankNames::style(f.letter.style) : QString());
-}
 
 // The drawing each glyph-only option chooses: the figure (a first element
 // and the parts after it) not wholly above the options whose first element
@@ -61,7 +41,7 @@ QHash<int, QStringList> drawingsOfOptions(const BankQuestion &q)
             }
         }
         if (head && chooser >= 0)
-            drawings[chooser].append(drawn(f, *head));
+            drawings[chooser].append(Drawings::drawn(f, *head));
     }
     return drawings;
 }
@@ -110,7 +90,7 @@ void TestDescriptions::everyFigureAndGlyphOptionIsDescribed()
         for (const BankFigure &f : q.figures) {
             ++elements;
             QVERIFY2(!f.description.trimmed().isEmpty(),
-                     qPrintable(where + " " + BankNames::type(f.type)));
+                     qPrintable(where + " " + BankReader::name(f.type)));
         }
     }
     QCOMPARE(glyphOptions, 99);
@@ -184,8 +164,8 @@ void TestDescriptions::descriptionsAreReadThroughAccessibility()
 void TestDescriptions::noWordPointsAtTheAnswer_data()
 {
     QTest::addColumn<QString>("word");
-    for (const char *word : {"diferente", "único", "única", "correto", "correta", "certo",
-                             "errado", "intruso", "estranho", "resposta", "menos similar"})
+    for (const char *word : {"diferente", "único", "única", "correto", "correta", "certo", "errado",
+                             "intruso", "estranho", "resposta", "menos similar"})
         QTest::newRow(word) << QString::fromUtf8(word);
 }
 
@@ -202,9 +182,8 @@ void TestDescriptions::noWordPointsAtTheAnswer()
         for (const BankFigure &f : q.figures)
             texts.append(f.description);
         for (const QString &text : texts)
-            QVERIFY2(!text.contains(whole), qPrintable(QStringLiteral("question %1: %2")
-                                                           .arg(q.number)
-                                                           .arg(text)));
+            QVERIFY2(!text.contains(whole),
+                     qPrintable(QStringLiteral("question %1: %2").arg(q.number).arg(text)));
     }
 }
 
@@ -233,8 +212,7 @@ void TestDescriptions::analogiesReadTheirGivenFiguresInPlace()
         const QString expected =
             QStringLiteral("Qual dos cinco desenhos faz a melhor comparação? %1 está para %2 "
                            "assim como %3 está para:")
-                .arg(heads.at(0)->description, heads.at(1)->description,
-                     heads.at(2)->description);
+                .arg(heads.at(0)->description, heads.at(1)->description, heads.at(2)->description);
         QAccessibleInterface *group = QAccessible::queryAccessibleInterface(panel);
         QCOMPARE(group->text(QAccessible::Description), expected);
     }

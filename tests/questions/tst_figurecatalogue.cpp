@@ -1,13 +1,16 @@
 #include "app/Fonts.h"
+#include "questions/BankReader.h"
 #include "questions/QuestionBank.h"
 #include "questions/QuestionPanel.h"
+#include "questions/ShapeSettings.h"
 #include "support/AnswerOptions.h"
-#include "support/BankNames.h"
+#include "support/Drawings.h"
 
 #include <QFile>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QImage>
+#include <QJsonObject>
 #include <QMap>
 #include <QPainter>
 #include <QRegularExpression>
@@ -35,10 +38,11 @@ private slots:
     void shapeSettingsOfOneQuestionOnly();
     void shapesKeepTheirSizeWhenPainted();
     void shapesShowOneOfTheFourLooks();
-    void question_data();
-    void question();
-    void makeUp_data();
-    void makeUp();
+    void figureQuestionsFollowTheirKindsLayout_data();
+    void figureQuestionsFollowTheirKindsLayout();
+    void whiteStrokesAreLines();
+    void candidatesDrawnApartLookApart_data();
+    void candidatesDrawnApartLookApart();
     void picturesMatchTheirFiles_data();
     void picturesMatchTheirFiles();
     void picturesAreNamedInPaintOrder();
@@ -53,6 +57,7 @@ private slots:
     void fourOptionWordingCountsFour();
     void markedAnswersFollowTheDrawnRules_data();
     void markedAnswersFollowTheDrawnRules();
+    void targetsFollowingTheRuleComeInTwins_data();
     void targetsFollowingTheRuleComeInTwins();
     void markedLetterIsTheOnlyOneWithoutCurves();
     void noOtherLetterRulePicksOneOut_data();
@@ -120,9 +125,11 @@ QList<BankText> connectiveTexts(const BankQuestion &q)
     return lines;
 }
 
+// A shape's setting as bank.json spells it.
 QString setting(const BankFigure &f, const char *name)
 {
-    return BankNames::setting(f.settings, QLatin1String(name));
+    const QJsonValue value = ShapeSettings::stored(f.settings).value(QLatin1String(name));
+    return value.isString() ? value.toString() : QString::number(value.toInteger());
 }
 
 // What a shape figure shows: its outline only, a fill in the fore or back
@@ -142,20 +149,11 @@ QString look(const BankFigure &f)
                  : name(setting(f, "BackColor"));
 }
 
-// "a 2, b 1" from counted keys, sorted by key.
-QString tally(const QMap<QString, int> &counts)
-{
-    QStringList parts;
-    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
-        parts.append(QStringLiteral("%1 %2").arg(it.key()).arg(it.value()));
-    return parts.join(QStringLiteral(", "));
-}
-
 QList<BankFigure> ofType(const BankQuestion &q, const char *type)
 {
     QList<BankFigure> found;
     for (const BankFigure &f : q.figures)
-        if (BankNames::type(f.type) == QLatin1String(type))
+        if (BankReader::name(f.type) == QLatin1String(type))
             found.append(f);
     return found;
 }
@@ -246,7 +244,7 @@ void TestFigureCatalogue::figureQuestionsAreTheListedOnes()
 {
     QList<int> found;
     for (const BankQuestion &q : m_bank.questions())
-        if (BankNames::isFigureQuestion(q))
+        if (q.isFigureQuestion())
             found.append(q.number);
     QCOMPARE(found, figureQuestions);
     // Only figure questions carry figures.
@@ -268,7 +266,7 @@ void TestFigureCatalogue::bankTotals()
                 ++glyphOnlyInFigures;
         }
         for (const BankFigure &f : q.figures)
-            ++elements[BankNames::type(f.type)];
+            ++elements[BankReader::name(f.type)];
     }
     QCOMPARE(options, 296);
     QCOMPARE(captioned, 197);
@@ -389,60 +387,18 @@ void TestFigureCatalogue::shapesShowOneOfTheFourLooks()
     }
 }
 
-void TestFigureCatalogue::question_data()
+// Every figure question has the layout of its kind: one bold prompt, the
+// recurring phrase of its code, the connectives of an analogy, and glyph-only
+// options in one row.
+void TestFigureCatalogue::figureQuestionsFollowTheirKindsLayout_data()
 {
-    QTest::addColumn<int>("number");
-    QTest::addColumn<QString>("kind");
-    QTest::addColumn<QString>("prompt"); // phrase code or "own"
-    QTest::addColumn<int>("options");
-    QTest::addColumn<int>("height");
-    QTest::addColumn<int>("top");      // of the options
-    QTest::addColumn<int>("correct");  // 1-based, reading order
-    QTest::addColumn<QString>("tabs"); // ranks in reading order, 1-based
-
-    const QString analogy = QStringLiteral("figure-analogy");
-    const QString odd = QStringLiteral("figure-odd-one-out");
-    const QString lastFirst = QStringLiteral("5-1-2-3-4");
-    const QString plain5 = QStringLiteral("1-2-3-4-5");
-    const QString middle = QStringLiteral("4-1-5-2-3");
-    QTest::newRow("3") << 3 << analogy << "P4" << 5 << 120 << 74 << 4 << lastFirst;
-    QTest::newRow("5") << 5 << analogy << "P4" << 5 << 129 << 82 << 2 << lastFirst;
-    QTest::newRow("8") << 8 << odd << "P2" << 5 << 87 << 58 << 5 << plain5;
-    QTest::newRow("10") << 10 << odd << "P2" << 5 << 96 << 50 << 5 << lastFirst;
-    QTest::newRow("13") << 13 << odd << "P2" << 5 << 81 << 36 << 4 << plain5;
-    QTest::newRow("17") << 17 << analogy << "P4" << 5 << 97 << 60 << 2 << lastFirst;
-    QTest::newRow("22") << 22 << odd << "P2" << 5 << 96 << 50 << 2 << lastFirst;
-    QTest::newRow("25") << 25 << odd << "P2" << 5 << 96 << 50 << 2 << lastFirst;
-    QTest::newRow("27") << 27 << analogy << "P4" << 5 << 134 << 87 << 4 << lastFirst;
-    QTest::newRow("30") << 30 << analogy << "P4" << 5 << 97 << 60 << 5 << middle;
-    QTest::newRow("35") << 35 << analogy << "P4" << 5 << 97 << 60 << 2 << middle;
-    // Four options: the wording counts four, not the usual five.
-    QTest::newRow("37") << 37 << odd << "own" << 4 << 105 << 43 << 4 << "1-2-3-4";
-    QTest::newRow("39") << 39 << odd << "P1" << 5 << 89 << 43 << 4 << plain5;
-    QTest::newRow("41") << 41 << odd << "P1" << 5 << 87 << 43 << 4 << plain5;
-    QTest::newRow("43") << 43 << analogy << "P4" << 5 << 134 << 87 << 5 << lastFirst;
-    QTest::newRow("46") << 46 << odd << "P2" << 5 << 96 << 50 << 4 << lastFirst;
-    QTest::newRow("49") << 49 << odd << "P3" << 5 << 76 << 35 << 5 << plain5;
-    QTest::newRow("51") << 51 << odd << "P1" << 5 << 89 << 43 << 4 << plain5;
-    QTest::newRow("57") << 57 << analogy << "P4" << 5 << 129 << 86 << 5 << lastFirst;
-    QTest::newRow("59") << 59 << analogy << "P4" << 5 << 111 << 80 << 3 << plain5;
+    addFigureQuestionRows();
 }
 
-void TestFigureCatalogue::question()
+void TestFigureCatalogue::figureQuestionsFollowTheirKindsLayout()
 {
     QFETCH(int, number);
-    QFETCH(QString, kind);
-    QFETCH(QString, prompt);
-    QFETCH(int, options);
-    QFETCH(int, height);
-    QFETCH(int, top);
-    QFETCH(int, correct);
-    QFETCH(QString, tabs);
-
     const BankQuestion &q = find(number);
-    QCOMPARE(BankNames::kind(q.kind), kind);
-    QCOMPARE(q.prompt, prompt);
-    QCOMPARE(q.height, height);
 
     QList<BankText> prompts;
     for (const BankText &t : q.texts)
@@ -452,191 +408,95 @@ void TestFigureCatalogue::question()
     QCOMPARE(prompts.first().left, 64);
     QCOMPARE(prompts.first().top, 8);
     QCOMPARE(prompts.first().height, 13);
-    if (prompt != QLatin1String("own"))
-        QCOMPARE(prompts.first().text, phrases.value(prompt));
+    if (q.prompt != QLatin1String("own"))
+        QCOMPARE(prompts.first().text, phrases.value(q.prompt));
 
     // An analogy carries its three connectives; an odd-one-out no other text.
     const QList<BankText> lines = connectiveTexts(q);
-    if (kind == QLatin1String("figure-analogy")) {
+    if (isAnalogy(q)) {
         QCOMPARE(lines.size(), 3);
         for (int i = 0; i < 3; ++i) {
             QCOMPARE(lines.at(i).text, connectives.at(i));
-            QVERIFY2(lines.at(i).top >= 29 && lines.at(i).top <= 37,
-                     qPrintable(at(q, QStringLiteral("connective top %1").arg(lines.at(i).top))));
+            QCOMPARE(lines.at(i).top, lines.first().top);
         }
     } else {
         QCOMPARE(int(q.texts.size()), 1);
     }
 
     const QList<BankOption> ordered = inReadingOrder(q.options);
-    QCOMPARE(int(ordered.size()), options);
-    QStringList ranks;
-    for (qsizetype i = 0; i < ordered.size(); ++i) {
-        const BankOption &o = ordered.at(i);
-        QCOMPARE(o.top, top);
+    for (const BankOption &o : ordered) {
+        QCOMPARE(o.top, ordered.first().top);
         QCOMPARE(o.height, 17);
         QVERIFY2(o.caption.isEmpty(), qPrintable(at(q, o.caption)));
         QVERIFY2(o.width >= 18 && o.width <= 21, qPrintable(at(q, QStringLiteral("width"))));
-        QCOMPARE(o.mark, i + 1 == correct ? 1 : 0);
-        ranks.append(QString::number(o.tab + 1));
     }
-    QCOMPARE(ranks.join(QLatin1Char('-')), tabs);
 }
 
-void TestFigureCatalogue::makeUp_data()
+// A white stroke is a line, at most three pixels thick: a 2-px outline
+// covers two pixels at 1x and reaches half a pixel further at 2x.
+void TestFigureCatalogue::whiteStrokesAreLines()
+{
+    int strokes = 0;
+    for (const BankQuestion &q : m_bank.questions()) {
+        for (const BankFigure &f : ofType(q, "plain")) {
+            if (f.outline != BankFigure::Outline::White)
+                continue;
+            ++strokes;
+            QVERIFY2(
+                std::min(f.width, f.height) <= 3,
+                qPrintable(at(q, QStringLiteral("white stroke %1x%2").arg(f.width).arg(f.height))));
+        }
+    }
+    QVERIFY(strokes > 0);
+}
+
+// Candidates the bank draws differently look different on the screen at 1x,
+// and candidates drawn alike look alike: nothing that tells two options
+// apart is hidden under another element or lost to the pixels.
+void TestFigureCatalogue::candidatesDrawnApartLookApart_data()
 {
     QTest::addColumn<int>("number");
-    QTest::addColumn<int>("pictures");
-    QTest::addColumn<QSize>("pictureMin"); // smallest width and height among them
-    QTest::addColumn<QSize>("pictureMax");
-    QTest::addColumn<int>("plains"); // of them white strokes
-    QTest::addColumn<int>("whiteStrokes");
-    QTest::addColumn<QString>("letters"); // style and count
-    QTest::addColumn<QString>("shapes");  // kinds
-    QTest::addColumn<QString>("sizes");
-    QTest::addColumn<QString>("looks");
-    QTest::addColumn<int>("wideOutlines"); // OutlineWidth 2
-
-    const QSize none;
-    QTest::newRow("3") << 3 << 0 << none << none << 0 << 0 << ""
-                       << "gstRectangle 9, gstTriangleDown 2, gstTriangleLeft 1, "
-                          "gstTriangleRight 2, gstTriangleUp 2"
-                       << "20x20 9, 21x21 3, 23x20 4"
-                       << "white 16" << 16;
-    QTest::newRow("5") << 5 << 0 << none << none << 0 << 0 << ""
-                       << "gstCircle 1, gstSquare 4, gstTriangleUp 3"
-                       << "33x33 5, 41x33 3"
-                       << "outline 8" << 0;
-    QTest::newRow("8") << 8 << 1 << QSize(268, 29) << QSize(268, 29) << 0 << 0 << ""
-                       << ""
-                       << ""
-                       << "" << 0;
-    QTest::newRow("10") << 10 << 0 << none << none << 0 << 0 << ""
-                        << "gstCircle 4, gstRectangle 2, gstSquare 1, gstTriangleUp 3"
-                        << "10x10 1, 13x13 4, 33x33 4, 38x33 1"
-                        << "outline 10" << 10;
-    QTest::newRow("13") << 13 << 5 << QSize(16, 25) << QSize(29, 28) << 0 << 0 << ""
-                        << ""
-                        << ""
-                        << "" << 0;
-    QTest::newRow("17") << 17 << 8 << QSize(11, 1) << QSize(37, 23) << 0 << 0 << ""
-                        << ""
-                        << ""
-                        << "" << 0;
-    QTest::newRow("22") << 22 << 1 << QSize(51, 40) << QSize(51, 40) << 0 << 0 << ""
-                        << "gstCircle 6, gstRectangle 2, gstTriangleUp 1"
-                        << "13x13 5, 33x33 2, 38x33 1, 49x33 1"
-                        << "black 5, outline 4" << 9;
-    QTest::newRow("25") << 25 << 0 << none << none << 0 << 0 << "big 5"
-                        << "gstDiamond 5"
-                        << "41x41 5"
-                        << "outline 5" << 5;
-    QTest::newRow("27") << 27 << 8 << QSize(19, 29) << QSize(40, 38) << 0 << 0 << ""
-                        << ""
-                        << ""
-                        << "" << 0;
-    QTest::newRow("30") << 30 << 1 << QSize(18, 22) << QSize(18, 22) << 0 << 0 << ""
-                        << "gstCircle 24, gstSquare 5, gstTriangleUp 3"
-                        << "6x6 5, 6x7 1, 7x7 25, 8x7 1"
-                        << "outline 32" << 0;
-    QTest::newRow("35") << 35 << 0 << none << none << 12 << 12 << ""
-                        << "gstSquare 12, gstTriangleLeft 2, gstTriangleRight 2"
-                        << "13x13 6, 15x11 2, 25x25 6, 31x25 2"
-                        << "outline 16" << 16;
-    QTest::newRow("37") << 37 << 4 << QSize(50, 49) << QSize(86, 80) << 0 << 0 << ""
-                        << ""
-                        << ""
-                        << "" << 0;
-    QTest::newRow("39") << 39 << 0 << none << none << 0 << 0 << ""
-                        << "gstTriangleUp 16"
-                        << "17x19 5, 31x35 1, 38x42 4, 45x48 1, 58x66 5"
-                        << "black 8, outline 3, white 5" << 0;
-    QTest::newRow("41") << 41 << 5 << QSize(40, 35) << QSize(70, 46) << 0 << 0 << ""
-                        << ""
-                        << ""
-                        << "" << 0;
-    QTest::newRow("43") << 43 << 8 << QSize(33, 17) << QSize(66, 52) << 0 << 0 << ""
-                        << ""
-                        << ""
-                        << "" << 0;
-    QTest::newRow("46") << 46 << 0 << none << none << 0 << 0 << "cell 20"
-                        << "gstSquare 5"
-                        << "41x41 5"
-                        << "outline 5" << 5;
-    QTest::newRow("49") << 49 << 5 << QSize(43, 12) << QSize(46, 13) << 0 << 0 << ""
-                        << ""
-                        << ""
-                        << "" << 0;
-    QTest::newRow("51") << 51 << 0 << none << none << 0 << 0 << ""
-                        << "gstCircle 18"
-                        << "13x13 2, 15x15 3, 25x25 3, 29x29 2, 35x35 3, 45x45 5"
-                        << "black 10, white 8" << 18;
-    QTest::newRow("57") << 57 << 0 << none << none << 0 << 0 << ""
-                        << "gstCircle 8, gstSquare 8"
-                        << "11x11 8, 33x33 8"
-                        << "black 7, outline 5, white 4" << 0;
-    QTest::newRow("59") << 59 << 2 << QSize(40, 35) << QSize(41, 35) << 7 << 0 << ""
-                        << "gstSquare 3, gstTriangleUp 3"
-                        << "28x24 1, 33x33 3, 38x33 2"
-                        << "white 6" << 0;
+    for (int n : figureQuestions)
+        if (n != 8) // one picture for all five options
+            QTest::addRow("%d", n) << n;
 }
 
-void TestFigureCatalogue::makeUp()
+void TestFigureCatalogue::candidatesDrawnApartLookApart()
 {
     QFETCH(int, number);
-    QFETCH(int, pictures);
-    QFETCH(QSize, pictureMin);
-    QFETCH(QSize, pictureMax);
-    QFETCH(int, plains);
-    QFETCH(int, whiteStrokes);
-    QFETCH(QString, letters);
-    QFETCH(QString, shapes);
-    QFETCH(QString, sizes);
-    QFETCH(QString, looks);
-    QFETCH(int, wideOutlines);
-
     const BankQuestion &q = find(number);
-    const QList<BankFigure> pics = ofType(q, "picture");
-    QCOMPARE(int(pics.size()), pictures);
-    if (pictures) {
-        QSize smallest(INT_MAX, INT_MAX), largest(0, 0);
-        for (const BankFigure &f : pics) {
-            smallest = smallest.boundedTo(QSize(f.width, f.height));
-            largest = largest.expandedTo(QSize(f.width, f.height));
-        }
-        QCOMPARE(smallest, pictureMin);
-        QCOMPARE(largest, pictureMax);
-    }
+    QuestionPanel panel(q);
+    panel.resize(BankQuestion::panelWidth, q.height);
+    const QImage shot = panel.grab().toImage();
+    QCOMPARE(shot.size(), QSize(BankQuestion::panelWidth, q.height));
 
-    const QList<BankFigure> plain = ofType(q, "plain");
-    QCOMPARE(int(plain.size()), plains);
-    int white = 0;
-    for (const BankFigure &f : plain) {
-        if (f.outline == BankFigure::Outline::White) {
-            ++white;
-            // A white stroke is a line, at most three pixels thick: a 2-px
-            // outline covers two pixels at 1x and reaches half a pixel
-            // further at 2x.
-            QVERIFY2(std::min(f.width, f.height) <= 3, qPrintable(at(q, "white stroke")));
+    const QList<QList<BankFigure>> groups = candidates(q);
+    QList<QStringList> drawings;
+    QList<QImage> looks;
+    for (const QList<BankFigure> &group : groups) {
+        QVERIFY(!group.isEmpty());
+        QStringList drawing;
+        QRect box;
+        for (const BankFigure &f : group) {
+            drawing.append(Drawings::drawn(f, group.first()));
+            box = box.united(f.type == BankFigure::Type::Letter ? rectOf(f.letter) : rectOf(f));
+        }
+        drawings.append(drawing);
+        looks.append(shot.copy(box));
+    }
+    for (qsizetype i = 0; i < groups.size(); ++i) {
+        for (qsizetype j = i + 1; j < groups.size(); ++j) {
+            const QString pair = QStringLiteral("options %1 and %2").arg(i + 1).arg(j + 1);
+            if (drawings.at(i) == drawings.at(j))
+                QVERIFY2(
+                    looks.at(i) == looks.at(j),
+                    qPrintable(at(q, pair + QLatin1String(" are drawn alike but look apart"))));
+            else
+                QVERIFY2(
+                    looks.at(i) != looks.at(j),
+                    qPrintable(at(q, pair + QLatin1String(" are drawn apart but look alike"))));
         }
     }
-    QCOMPARE(white, whiteStrokes);
-
-    QMap<QString, int> letterStyles, kinds, dims, seen;
-    for (const BankFigure &f : ofType(q, "letter"))
-        ++letterStyles[BankNames::style(f.letter.style)];
-    int wide = 0;
-    for (const BankFigure &f : ofType(q, "shape")) {
-        ++kinds[setting(f, "Shape")];
-        ++dims[QStringLiteral("%1x%2").arg(f.width).arg(f.height)];
-        ++seen[look(f)];
-        wide += setting(f, "OutlineWidth") == QLatin1String("2");
-    }
-    QCOMPARE(tally(letterStyles), letters);
-    QCOMPARE(tally(kinds), shapes);
-    QCOMPARE(tally(dims), sizes);
-    QCOMPARE(tally(seen), looks);
-    QCOMPARE(wide, wideOutlines);
 }
 
 void TestFigureCatalogue::picturesMatchTheirFiles_data()
@@ -716,7 +576,7 @@ void TestFigureCatalogue::figuresKeepClearOfBadgePromptAndOptions()
     QList<QPair<QRect, QString>> drawn;
     for (const BankFigure &f : q.figures)
         drawn.append({f.type == BankFigure::Type::Letter ? rectOf(f.letter) : rectOf(f),
-                      BankNames::type(f.type)});
+                      BankReader::name(f.type)});
     for (const BankText &t : connectiveTexts(q))
         drawn.append({rectOf(t), t.text});
 
@@ -911,7 +771,7 @@ void TestFigureCatalogue::figureLettersFitAndLieOnTheirFigures()
                 QVERIFY2(QFontMetrics(cell).tightBoundingRect(t.text).width() <= 10,
                          qPrintable(at(q, t.text)));
             } else {
-                QCOMPARE(BankNames::style(t.style), QStringLiteral("big"));
+                QCOMPARE(BankReader::name(t.style), QStringLiteral("big"));
                 QVERIFY2(QFontMetrics(big).horizontalAdvance(t.text) <= box.width(),
                          qPrintable(at(q, t.text)));
             }
@@ -1336,12 +1196,21 @@ void TestFigureCatalogue::markedAnswersFollowTheDrawnRules()
     }
 }
 
-// 51: each target that keeps the common rule (a black centre) has a twin,
-// drawn and described alike, so nothing a rule can read of the rings (their
-// number, colours, sizes, spacing) picks out any option but the key.
+// 39 and 51: each nest that keeps the common rule (three triangles; a black
+// centre) has a twin, drawn and described alike, so nothing a rule can read
+// of the nests (their number of outlines, colours, sizes, spacing) picks out
+// any option but the key.
+void TestFigureCatalogue::targetsFollowingTheRuleComeInTwins_data()
+{
+    QTest::addColumn<int>("number");
+    QTest::newRow("39") << 39;
+    QTest::newRow("51") << 51;
+}
+
 void TestFigureCatalogue::targetsFollowingTheRuleComeInTwins()
 {
-    const BankQuestion &q = find(51);
+    QFETCH(int, number);
+    const BankQuestion &q = find(number);
     const QList<QList<BankFigure>> groups = candidates(q);
     const QList<BankOption> options = inReadingOrder(q.options);
     const int key = markedIndex(q);

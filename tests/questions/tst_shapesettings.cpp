@@ -19,6 +19,7 @@ private slots:
     void storedValueForms();
     void storedFaults_data();
     void storedFaults();
+    void storedIsWhatReadTakes();
 };
 
 void tst_ShapeSettings::storedOrder_data()
@@ -154,6 +155,28 @@ void tst_ShapeSettings::storedFaults()
              fault);
     QCOMPARE(settings.vectors, 7);
     QCOMPARE(settings.shape, TManyShape::gstRectangle);
+}
+
+// What the bank would store of a figure's settings reads back as they were,
+// named as the bank names them (a colour without a name as its number).
+void tst_ShapeSettings::storedIsWhatReadTakes()
+{
+    const QJsonObject json = QJsonDocument::fromJson(R"({
+        "BackColor": "clBlack", "FillDirection": "gdLeft", "ForeColor": "clWhite",
+        "GradientToColor": 1193046, "InVectorPercent": 30, "OutlineColor": "clRed",
+        "OutlineStyle": "psDot", "OutlineWidth": 2, "Pattern": "bsSolid", "RoundPerc": 50,
+        "ShadowColor": "clBtnFace", "ShadowDepth": 3, "ShadowOrient": "soUpperLeft",
+        "ShadowFill": "sf25Percent", "Shape": "gstTriangleUp", "StartingAngle": 45,
+        "SurfaceType": "stBrushTransparent", "Vectors": 12})")
+                                 .object();
+    FigurePainter::Settings settings;
+    QCOMPARE(ShapeSettings::read(json, QSize(25, 25), settings), QString());
+    QCOMPARE(ShapeSettings::stored(settings), json);
+    // The defaults, by the same names.
+    const QJsonObject defaults = ShapeSettings::stored(FigurePainter::Settings());
+    QCOMPARE(defaults.value(QLatin1String("Shape")).toString(), QStringLiteral("gstRectangle"));
+    QCOMPARE(defaults.value(QLatin1String("BackColor")).toString(), QStringLiteral("clWhite"));
+    QCOMPARE(defaults.size(), json.size());
 }
 
 QTEST_MAIN(tst_ShapeSettings)

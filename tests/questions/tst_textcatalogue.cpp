@@ -1,8 +1,8 @@
 #include "app/Fonts.h"
+#include "questions/BankReader.h"
 #include "questions/QuestionBank.h"
 #include "questions/TLMDRadioButton.h"
 #include "support/AnswerOptions.h"
-#include "support/BankNames.h"
 
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -178,7 +178,7 @@ void TestTextCatalogue::allTextQuestionsAreListed()
     // Whatever is not a figure question is a text question, checked below.
     QList<int> text;
     for (const BankQuestion &q : m_bank.questions())
-        if (!BankNames::isFigureQuestion(q))
+        if (!q.isFigureQuestion())
             text.append(q.number);
     QCOMPARE(text, textQuestions);
 }
@@ -275,7 +275,7 @@ void TestTextCatalogue::question()
 
     const BankQuestion &q = find(number);
     QCOMPARE(q.number, number);
-    QCOMPARE(BankNames::kind(q.kind), kind);
+    QCOMPARE(BankReader::name(q.kind), kind);
     QCOMPARE(q.prompt, prompt);
     QCOMPARE(q.height, height);
     QVERIFY(q.figures.isEmpty());
