@@ -1,10 +1,13 @@
 #include "app/RaciomarApp.h"
+#include "frame/ScreenKeeper.h"
 #include "principal/TTeste.h"
 #include "questions/QuestionBank.h"
 
 int main(int argc, char *argv[])
 {
     RaciomarApp app(argc, argv);
+    // Boxes and dialogs too, not only the two windows.
+    ScreenKeeper::keepEveryWindow();
     const QuestionBank bank = QuestionBank::load();
     if (!bank.error().isEmpty()) {
         // A program whose compiled-in bank cannot be read offers no test at

@@ -23,16 +23,23 @@ class ScreenKeeper : public QObject
 
 public:
     // `stripHeight` gives the current height, in the window's coordinates, of
-    // the strip across the top through which the window is moved.
-    ScreenKeeper(QWidget *window, std::function<int()> stripHeight);
+    // a strip of the window's own across its top through which it is moved,
+    // below the title bar the window system draws, if any. A window the
+    // window system decorates needs none: its title bar is the strip.
+    explicit ScreenKeeper(QWidget *window, std::function<int()> stripHeight = {});
 
     // Places the window again if its strip is not within `available`.
     void keepWithin(const QRect &available);
+
+    // From now on, every window the program shows (boxes and dialogs, Qt's
+    // own included) is kept as well, unless it already has a keeper.
+    static void keepEveryWindow();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void watch();
     void follow(QScreen *screen);
     void keepOnItsScreen();
 

@@ -69,8 +69,12 @@ QString proposedFolder()
     return QDir::homePath();
 }
 
-// Qt tells a failed open in the system's language, and often only as
-// "cannot open": the reason is read from what stands in the way.
+namespace {
+
+// Why a file cannot be written at path, as a sentence for the user. Qt tells
+// a failed open in the system's language, and often only as "cannot open":
+// the reason is read from what stands in the way (no such folder, no
+// permission, a folder of that name).
 QString obstacle(const QString &path)
 {
     const QFileInfo target(path);
@@ -87,8 +91,6 @@ QString obstacle(const QString &path)
         return QStringLiteral("O arquivo que já existe está protegido contra alterações.");
     return QStringLiteral("O sistema não permitiu gravar o arquivo.");
 }
-
-namespace {
 
 // A file may take fewer bytes at a time than it is given; all or none.
 bool writeAll(QFileDevice &file, const QByteArray &bytes)

@@ -22,10 +22,6 @@ QString proposedName(const Scoring::Result &result);
 // The user's documents folder, or the home folder when there is none.
 QString proposedFolder();
 
-// Why a file cannot be written at path, as a sentence for the user: what
-// stands in the way (no such folder, no permission, a folder of that name).
-QString obstacle(const QString &path);
-
 // Writes the bytes to path in one step: into a new file beside it that
 // replaces path only once everything is written, so that a failure leaves
 // path as it was and nothing else behind. Returns why it failed, as a

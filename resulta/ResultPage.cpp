@@ -46,14 +46,19 @@ constexpr qreal rangeColumn = 130;
 constexpr qreal captionRowHeight = 22;
 constexpr qreal rowHeight = 18;
 
-// The painter is scaled so that a pixel size reads as points. Without
-// ligatures: a PDF reader finds, copies and searches "fi" as two letters.
+// The painter is scaled so that a pixel size reads as points. Text is shaped
+// as the window shapes it, so that a name in Arabic or Devanagari stays
+// joined. Only the Latin ligatures are left out where Qt can leave them out
+// alone, so that a PDF reader copies "fi" as the two letters; elsewhere a
+// reader still finds the words.
 QFont font(int points, bool bold = false)
 {
     QFont font(QStringLiteral("Verdana"));
     font.setPixelSize(points);
     font.setBold(bold);
-    font.setStyleStrategy(QFont::PreferNoShaping);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 7, 0)
+    font.setFeature(QFont::Tag("liga"), 0);
+#endif
     return font;
 }
 
@@ -188,7 +193,7 @@ qreal drawClassification(QPainter &painter, qreal top, Scoring::Band chosen)
 }
 
 // The window's notice at the foot of the page, under a rule.
-void drawNotice(QPainter &painter, const QString &notice)
+void drawNotice(QPainter &painter)
 {
     constexpr qreal height = 30;
     const qreal top = pageHeight - height;
@@ -197,13 +202,12 @@ void drawNotice(QPainter &painter, const QString &notice)
     painter.setPen(ink);
     painter.setFont(font(8));
     painter.drawText(QRectF(0, top, pageWidth, height),
-                     Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, notice);
+                     Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, ResultText::notice());
 }
 
 } // namespace
 
-void paint(QPainter &painter, const QRectF &area, const Scoring::Result &result,
-           const QString &notice)
+void paint(QPainter &painter, const QRectF &area, const Scoring::Result &result)
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
@@ -216,7 +220,7 @@ void paint(QPainter &painter, const QRectF &area, const Scoring::Result &result,
     top = drawValue(painter, top, result);
     top = drawCurve(painter, top);
     drawClassification(painter, top, result.band);
-    drawNotice(painter, notice);
+    drawNotice(painter);
     painter.restore();
 }
 
@@ -226,20 +230,20 @@ QPageLayout pageLayout()
                        QPageLayout::Millimeter);
 }
 
-QByteArray pdf(const Scoring::Result &result, const QString &notice)
+QByteArray pdf(const Scoring::Result &result, const QPageLayout &layout)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     {
         QPdfWriter writer(&buffer);
-        writer.setPageLayout(pageLayout());
+        writer.setPageLayout(layout);
         writer.setTitle(ResultText::title());
         writer.setCreator(QStringLiteral("Raciomar"));
         QPainter painter(&writer);
         // The painter starts at the top left corner of the printable area.
         const QSize printable = writer.pageLayout().paintRectPixels(writer.resolution()).size();
-        paint(painter, QRectF(QPointF(), printable), result, notice);
+        paint(painter, QRectF(QPointF(), printable), result);
     }
     return bytes;
 }

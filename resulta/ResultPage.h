@@ -17,14 +17,14 @@ namespace ResultPage {
 
 // Paints the page into `area`, the printable part of the painter's device
 // in its own coordinates; the layout keeps its proportions and is centred.
-void paint(QPainter &painter, const QRectF &area, const Scoring::Result &result,
-           const QString &notice);
+void paint(QPainter &painter, const QRectF &area, const Scoring::Result &result);
 
 // An A4 sheet with margins of 20 mm: the saved page's, and the one a print
 // starts from, so that paper shows what the PDF shows.
 QPageLayout pageLayout();
 
-// The page as a PDF document of one A4 sheet.
-QByteArray pdf(const Scoring::Result &result, const QString &notice);
+// The page as a PDF document of one sheet: the saved page's A4, or the paper
+// and margins chosen for a print to a file.
+QByteArray pdf(const Scoring::Result &result, const QPageLayout &layout = pageLayout());
 
 } // namespace ResultPage

@@ -9,6 +9,12 @@ QString title()
     return QStringLiteral("Raciomar — resultado do teste");
 }
 
+QString notice()
+{
+    return QStringLiteral("Este programa pode ser distribuído livremente. Se for publicá-lo em "
+                          "algum lugar, por favor, entre em contato com o desenvolvedor.");
+}
+
 QString oneLine(const QString &name)
 {
     QString line;

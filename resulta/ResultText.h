@@ -12,6 +12,10 @@ namespace ResultText {
 // "Raciomar — resultado do teste"
 QString title();
 
+// The notice at the foot of the window and of the page: the program may be
+// passed on freely. The form holds it too, as it holds the band names.
+QString notice();
+
 // A typed or pasted name on one line: each run of line breaks, tabs and
 // other control characters reads as a single space.
 QString oneLine(const QString &name);

@@ -182,31 +182,20 @@ void TResultados::showBand()
     ui->classificacao->select(m_result.band);
 }
 
-Scoring::Band TResultados::band() const
-{
-    return ui->classificacao->selected();
-}
-
 void TResultados::describeResult()
 {
     // In reading order, each part in the window's own words; a blank one is left out.
     const std::pair<QString, QString> parts[] = {
         {ui->Label1->text(), ResultText::oneLine(m_result.name)},
         {ui->Label2->text(), Scoring::ageText(m_result.age)},
-        {ui->Label3->text(), ui->qiresult->text()},
-        {ui->classificacao->bandCaption() + QLatin1Char(':'),
-         ui->classificacao->row(band()).band->text()},
+        {ui->Label3->text(), Scoring::iqText(m_result.iq)},
+        {ui->classificacao->bandCaption() + QLatin1Char(':'), Scoring::bandName(m_result.band)},
     };
     QStringList sentence;
     for (const auto &[caption, value] : parts)
         if (!value.isEmpty())
             sentence.append(caption + QLatin1Char(' ') + value + QLatin1Char('.'));
     setAccessibleDescription(sentence.join(QLatin1Char(' ')));
-}
-
-QString TResultados::iqText() const
-{
-    return ui->qiresult->text();
 }
 
 int TResultados::highlightTop() const
@@ -217,7 +206,7 @@ int TResultados::highlightTop() const
 void TResultados::LMDShapeButton1Click()
 {
     // A dialog answers a close by rejecting, which ends exec(): the window
-    // manager's close and Esc come out the same way.
+    // manager's close comes out the same way.
     close();
 }
 
@@ -269,10 +258,15 @@ void TResultados::saveAsPdf()
 
 bool TResultados::savePdfTo(const QString &path)
 {
+    return writePdf(QStringLiteral("salvar"), path, ResultPage::pageLayout());
+}
+
+bool TResultados::writePdf(const QString &what, const QString &path, const QPageLayout &layout)
+{
     const std::optional<QString> failure =
-        ResultFile::save(path, ResultPage::pdf(m_result, notice()));
+        ResultFile::save(path, ResultPage::pdf(m_result, layout));
     if (failure)
-        tellFailure(QStringLiteral("salvar"), QDir::toNativeSeparators(path), *failure);
+        tellFailure(what, QDir::toNativeSeparators(path), *failure);
     return !failure;
 }
 
@@ -297,29 +291,26 @@ void TResultados::printResult()
 
 bool TResultados::printTo(QPrinter &printer)
 {
-    const bool toFile = !printer.outputFileName().isEmpty();
-    const QString where =
-        toFile ? QDir::toNativeSeparators(printer.outputFileName()) : printer.printerName();
+    const QString what = QStringLiteral("imprimir");
+    // A PDF printer would write straight into the file, leaving it cut short
+    // on a full disk: the page is made in memory and saved as a save is, on
+    // the paper and margins chosen in the dialog.
+    if (!printer.outputFileName().isEmpty())
+        return writePdf(what, printer.outputFileName(), printer.pageLayout());
     const QString refused = QStringLiteral("A impressora não aceitou o trabalho.");
     QPainter painter;
     if (!painter.begin(&printer)) {
-        tellFailure(QStringLiteral("imprimir"), where,
-                    toFile ? ResultFile::obstacle(printer.outputFileName()) : refused);
+        tellFailure(what, printer.printerName(), refused);
         return false;
     }
     // The painter starts at the top left corner of the printable area.
     const QSize printable = printer.pageLayout().paintRectPixels(printer.resolution()).size();
-    ResultPage::paint(painter, QRectF(QPointF(), printable), m_result, notice());
+    ResultPage::paint(painter, QRectF(QPointF(), printable), m_result);
     if (!painter.end()) {
-        tellFailure(QStringLiteral("imprimir"), where, refused);
+        tellFailure(what, printer.printerName(), refused);
         return false;
     }
     return true;
-}
-
-QString TResultados::notice() const
-{
-    return ui->Label21->text();
 }
 
 void TResultados::tellFailure(const QString &what, const QString &where, const QString &reason)
@@ -353,9 +344,11 @@ bool TResultados::takeHeldShortcut(QEvent *event)
 
 void TResultados::keyPressEvent(QKeyEvent *event)
 {
-    // Esc closes the window when it is pressed here; the repeats of an Esc
-    // held down to close a dialog or box above it leave the window open.
-    if (event->isAutoRepeat() && event->matches(QKeySequence::Cancel)) {
+    // Closing the window ends the program: one Esc, or the repeats of one
+    // held down to close a box above it, would throw away a result not yet
+    // kept. The window closes only when asked by name ("Sair", the close
+    // button, the window manager).
+    if (event->matches(QKeySequence::Cancel)) {
         event->accept();
         return;
     }

@@ -13,6 +13,7 @@ namespace Ui {
 class TResultados;
 }
 class QMimeData;
+class QPageLayout;
 class QPrinter;
 
 // The results window: the user's name, age group and IQ value, the bell
@@ -40,14 +41,14 @@ public:
     // Moves the highlight bar beneath the band's row.
     void setBand(Scoring::Band band);
 
-    int iqValue() const { return m_result.iq; }
-    QString iqText() const;
-    Scoring::Band band() const;
+    // The value as shown ("160+") and the band, as the result has them.
+    QString iqText() const { return Scoring::iqText(m_result.iq); }
+    Scoring::Band band() const { return m_result.band; }
     // Where the bar stands, in the window.
     int highlightTop() const;
 
     // "Sair" and the close button: closes the window, which ends its modal
-    // run, without a question.
+    // run, without a question. Esc does not: it would end the program.
     void LMDShapeButton1Click();
 
     // "Copiar resultado" (Ctrl+C): the result as text and as a small table.
@@ -59,6 +60,7 @@ public:
     bool savePdfTo(const QString &path);
     // "Imprimir…" (Ctrl+P): Qt's print dialog, then the page on its printer.
     void printResult();
+    // Prints the page; a print to a file is written as safely as a save.
     bool printTo(QPrinter &printer);
 
     // Sees every character typed in the window before the focused control.
@@ -83,7 +85,9 @@ private:
     void addTenPoints();
     void confirmCopy(bool copied);
     int runDialog(QDialog &dialog);
-    QString notice() const;
+    // Writes the page on `layout` to path as a save does; `what` names the
+    // act in the box that tells a failure.
+    bool writePdf(const QString &what, const QString &path, const QPageLayout &layout);
     void tellFailure(const QString &what, const QString &where, const QString &reason);
 
     std::unique_ptr<Ui::TResultados> ui;

@@ -18,7 +18,6 @@ private slots:
 
 private:
     static Scoring::Result result();
-    static QString notice();
 };
 
 Scoring::Result BenchResultPdf::result()
@@ -31,17 +30,11 @@ Scoring::Result BenchResultPdf::result()
     return result;
 }
 
-QString BenchResultPdf::notice()
-{
-    return QStringLiteral("Este programa pode ser distribuído livremente. Se for publicá-lo em "
-                          "algum lugar, por favor, entre em contato com o desenvolvedor.");
-}
-
 void BenchResultPdf::renderPage()
 {
     QBENCHMARK
     {
-        const QByteArray pdf = ResultPage::pdf(result(), notice());
+        const QByteArray pdf = ResultPage::pdf(result());
         QVERIFY(pdf.startsWith("%PDF"));
     }
 }
@@ -53,7 +46,7 @@ void BenchResultPdf::renderAndSave()
     const QString path = folder.filePath(ResultFile::proposedName(result()));
     QBENCHMARK
     {
-        QVERIFY(!ResultFile::save(path, ResultPage::pdf(result(), notice())));
+        QVERIFY(!ResultFile::save(path, ResultPage::pdf(result())));
     }
 }
 

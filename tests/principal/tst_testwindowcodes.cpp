@@ -227,7 +227,7 @@ void TestTestWindowCodes::randomTypingActsOnlyOnExactCodes()
         const QString piece = chunk({plusTenCode});
         for (const QChar c : piece) {
             if (c == QChar(27))
-                continue; // Esc would close the window, as it should
+                continue; // Esc on this window is tried on its own (tst_resultados)
             type(QString(c));
             if (c != QChar(13)) {
                 model += c;

@@ -29,8 +29,8 @@
 
 // The result kept as a PDF page, saved through the path behind the file
 // dialog and printed to a PDF printer, read back with poppler's tools; and
-// every way a save can fail, each told in a box and leaving the disk as it
-// was.
+// every way a save or a print to a file can fail, each told in a box and
+// leaving the disk as it was.
 class TestResultPdf : public QObject
 {
     Q_OBJECT
@@ -41,11 +41,12 @@ private slots:
     void cleanup();
     void savedPage_data();
     void savedPage();
+    void joinedScriptStaysJoined();
     void userRowIsHighlighted_data();
     void userRowIsHighlighted();
     void printedPage();
-    void failedSaveLeavesNothing_data();
-    void failedSaveLeavesNothing();
+    void failedKeepLeavesNothing_data();
+    void failedKeepLeavesNothing();
     void proposedName_data();
     void proposedName();
     void saveDialogProposesAndSaves_data();
@@ -84,10 +85,15 @@ QString pageText(const QString &pdf)
     return run(PDFTOTEXT, {pdf, QStringLiteral("-")}).simplified();
 }
 
-// Where pdftotext finds a word, in points from the page's top left corner.
-std::optional<QRectF> wordBox(const QString &pdf, const QString &word)
+// Every word pdftotext finds, with its box.
+QString wordBoxes(const QString &pdf)
 {
-    const QString boxes = run(PDFTOTEXT, {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    return run(PDFTOTEXT, {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+}
+
+// Where a word stands among `boxes`, in points from the page's top left corner.
+std::optional<QRectF> wordBox(const QString &boxes, const QString &word)
+{
     const QRegularExpression pattern(
         QStringLiteral("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" "
                        "yMax=\"([\\d.]+)\">%1</word>")
@@ -117,6 +123,22 @@ double rowShade(const QImage &page, const QRectF &range)
         for (int x = strip.left(); x <= strip.right(); ++x)
             sum += qGray(page.pixel(x, y));
     return sum / (strip.width() * strip.height());
+}
+
+// How many stretches of inked columns `area` holds, told apart by blank
+// columns: one a word where letters join, one a letter where they stand apart.
+int inkRuns(const QImage &image, const QRect &area)
+{
+    int runs = 0;
+    bool inRun = false;
+    for (int x = area.left(); x <= area.right(); ++x) {
+        bool ink = false;
+        for (int y = area.top(); y <= area.bottom() && !ink; ++y)
+            ink = qGray(image.pixel(x, y)) < 128;
+        runs += ink && !inRun;
+        inRun = ink;
+    }
+    return runs;
 }
 
 QStringList entries(const QString &folder)
@@ -213,6 +235,43 @@ void TestResultPdf::savedPage()
     QCOMPARE(text.contains(QStringLiteral("Idade")), result.age != 0);
 }
 
+// A name in a script whose letters join is printed joined, as the window
+// shows it: Arabic letters standing apart are unreadable to their owner.
+void TestResultPdf::joinedScriptStaysJoined()
+{
+    const QString name = QStringLiteral("محمد علي");
+    m_window->setResult(finishedTest(name, 25, 12));
+    const QString pdf = m_folder->filePath(QStringLiteral("resultado.pdf"));
+    QVERIFY(m_window->savePdfTo(pdf));
+    // A reader still finds it, whichever forms of the letters it extracts.
+    QVERIFY(pageText(pdf).normalized(QString::NormalizationForm_KC).contains(name));
+
+    // The name's line right of its caption, at 300 dpi, against the window's
+    // own drawing of it: two words, each one stretch of ink, where seven
+    // letters standing apart would make seven.
+    const std::optional<QRectF> caption = wordBox(wordBoxes(pdf), QStringLiteral("Nome:"));
+    QVERIFY(caption);
+    const qreal dots = 300.0 / 72;
+    const QRect line = QRectF(QPointF(caption->right() + 4, caption->top() - 4) * dots,
+                              QPointF(caption->right() + 240, caption->bottom() + 6) * dots)
+                           .toRect();
+    const QString base = m_folder->filePath(QStringLiteral("line"));
+    const auto number = [](int value) { return QString::number(value); };
+    run(PDFTOPPM,
+        {QStringLiteral("-r"), QStringLiteral("300"), QStringLiteral("-gray"), QStringLiteral("-x"),
+         number(line.x()), QStringLiteral("-y"), number(line.y()), QStringLiteral("-W"),
+         number(line.width()), QStringLiteral("-H"), number(line.height()), QStringLiteral("-png"),
+         QStringLiteral("-singlefile"), pdf, base});
+    const QImage page(base + QStringLiteral(".png"));
+    QCOMPARE(page.size(), line.size());
+    auto *shown = m_window->findChild<QWidget *>(QStringLiteral("Nome"));
+    QVERIFY(shown);
+    const QImage window = shown->grab().toImage();
+    const int inWindow = inkRuns(window, window.rect());
+    QCOMPARE(inWindow, 2);
+    QCOMPARE(inkRuns(page, page.rect()), inWindow);
+}
+
 void TestResultPdf::userRowIsHighlighted_data()
 {
     QTest::addColumn<int>("correct"); // at age 10, where the IQ value is 60 + 2 per answer
@@ -241,8 +300,9 @@ void TestResultPdf::userRowIsHighlighted()
     QVERIFY(m_window->savePdfTo(pdf));
     const QImage page = rendered(pdf, m_folder->path());
     QVERIFY(!page.isNull());
+    const QString boxes = wordBoxes(pdf);
     const auto shade = [&](const QString &word) {
-        const std::optional<QRectF> box = wordBox(pdf, word);
+        const std::optional<QRectF> box = wordBox(boxes, word);
         return box ? rowShade(page, *box) : -1.0;
     };
     const double chosen = shade(row);
@@ -260,41 +320,43 @@ void TestResultPdf::printedPage()
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(pdf);
+    // The paper chosen in the print dialog, not the saved page's.
+    printer.setPageSize(QPageSize(QPageSize::Letter));
     QVERIFY(m_window->printTo(printer));
     QVERIFY(m_desktop->messages.isEmpty());
+    QCOMPARE(entries(m_folder->path()), QStringList{"impresso.pdf"});
     QCOMPARE(pageCount(pdf), 1);
+    QVERIFY(run(PDFINFO, {pdf}).contains(QStringLiteral("612 x 792 pts (letter)")));
     const QString text = pageText(pdf);
     for (const char *words : {"Nome: Ana Souza", "104", "Normal", "Muito Inferior", "> 130"})
         QVERIFY2(text.contains(QString::fromUtf8(words)), words);
-
-    // A file that cannot be made is told, like a save.
-    const QString nowhere = m_folder->filePath(QStringLiteral("removida/impresso.pdf"));
-    printer.setOutputFileName(nowhere);
-    QVERIFY(!m_window->printTo(printer));
-    QCOMPARE(m_desktop->messages.size(), 1);
-    QVERIFY(m_desktop->messages.first().text.contains(nowhere));
-    QVERIFY(m_desktop->messages.first().text.endsWith(QStringLiteral("A pasta não existe.")));
-    QCOMPARE(entries(m_folder->path()), QStringList{"impresso.pdf"});
 }
 
-void TestResultPdf::failedSaveLeavesNothing_data()
+void TestResultPdf::failedKeepLeavesNothing_data()
 {
+    QTest::addColumn<QString>("act");
     QTest::addColumn<QString>("how");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("read-only folder") << "read-only"
-                                      << "Não há permissão para gravar nessa pasta.";
-    QTest::newRow("full disk, a file of that name kept") << "full"
-                                                         << "Não há espaço livre no disco.";
-    QTest::newRow("name too long for the file system") << "long name"
-                                                       << "O nome do arquivo é longo demais.";
-    QTest::newRow("folder removed meanwhile") << "no folder"
-                                              << "A pasta não existe.";
-    QTest::newRow("a folder put in the file's place") << "folder"
-                                                      << "Já existe uma pasta com esse nome.";
+    const std::pair<const char *, const char *> failures[] = {
+        {"read-only", "Não há permissão para gravar nessa pasta."},
+        {"full", "Não há espaço livre no disco."},
+        {"full, a file of that name kept", "Não há espaço livre no disco."},
+        {"long name", "O nome do arquivo é longo demais."},
+        {"no folder", "A pasta não existe."},
+        {"a file in the folder's place", "A pasta não existe."},
+        {"a folder in the file's place", "Já existe uma pasta com esse nome."},
+    };
+    for (const char *act : {"salvar", "imprimir"})
+        for (const auto &[how, reason] : failures)
+            QTest::addRow("%s: %s", act, how)
+                << QString::fromUtf8(act) << QString::fromUtf8(how) << QString::fromUtf8(reason);
 }
 
-void TestResultPdf::failedSaveLeavesNothing()
+// Saving, and printing to a file as a PDF printer would, go through the same
+// safe write.
+void TestResultPdf::failedKeepLeavesNothing()
 {
+    QFETCH(QString, act);
     QFETCH(QString, how);
     QFETCH(QString, reason);
     const QString folder = m_folder->path();
@@ -309,18 +371,25 @@ void TestResultPdf::failedSaveLeavesNothing()
         } else {
             QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
         }
-    } else if (how == QLatin1String("full")) {
+    } else if (how.startsWith(QLatin1String("full"))) {
         disk = std::make_unique<Mount>(folder, 0, "size=8k");
         if (!disk->mounted())
             QSKIP("a small file system needs the right to mount (run as root)");
-        QFile kept(pdf);
-        QVERIFY(kept.open(QIODevice::WriteOnly));
-        kept.write("the result saved before");
+        if (how.endsWith(QLatin1String("kept"))) {
+            QFile kept(pdf);
+            QVERIFY(kept.open(QIODevice::WriteOnly));
+            kept.write("the result saved before");
+        }
     } else if (how == QLatin1String("long name")) {
         pdf = m_folder->filePath(QString(200, QChar(0xe9)) + QStringLiteral(".pdf"));
     } else if (how == QLatin1String("no folder")) {
         pdf = m_folder->filePath(QStringLiteral("removida/resultado.pdf"));
-    } else if (how == QLatin1String("folder")) {
+    } else if (how == QLatin1String("a file in the folder's place")) {
+        // Not even root makes a file inside a file.
+        QFile notAFolder(m_folder->filePath(QStringLiteral("pasta")));
+        QVERIFY(notAFolder.open(QIODevice::WriteOnly));
+        pdf = notAFolder.fileName() + QStringLiteral("/resultado.pdf");
+    } else if (how == QLatin1String("a folder in the file's place")) {
         QVERIFY(QDir(folder).mkdir(QStringLiteral("resultado.pdf")));
     }
     const QStringList before = entries(folder);
@@ -330,17 +399,27 @@ void TestResultPdf::failedSaveLeavesNothing()
 
     m_window->setResult(finishedTest(QStringLiteral("Ana Souza"), 25, 12));
     const Scoring::Result shown = m_window->result();
-    QVERIFY(!m_window->savePdfTo(pdf));
+    if (act == QLatin1String("salvar")) {
+        QVERIFY(!m_window->savePdfTo(pdf));
+    } else {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        QVERIFY(!m_window->printTo(printer));
+    }
 
     QCOMPARE(m_desktop->messages.size(), 1);
     const FakeDesktop::Message &message = m_desktop->messages.first();
     QCOMPARE(message.box, Desktop::Box::Error);
     QCOMPARE(message.title, QStringLiteral("Erro"));
+    QVERIFY2(message.text.startsWith(QStringLiteral("Não foi possível %1 o resultado").arg(act)),
+             qPrintable(message.text));
     QVERIFY2(message.text.contains(QDir::toNativeSeparators(pdf)), qPrintable(message.text));
     QVERIFY2(message.text.endsWith(reason), qPrintable(message.text));
     QCOMPARE(m_desktop->sounds, QList<Desktop::Sound>{Desktop::Sound::Error});
     // Nothing new on the disk, nothing old changed, the window as it was.
     QCOMPARE(entries(folder), before);
+    QCOMPARE(keptBytes.isEmpty(), !how.endsWith(QLatin1String("kept")));
     if (!keptBytes.isEmpty()) {
         QFile old(pdf);
         QVERIFY(old.open(QIODevice::ReadOnly));

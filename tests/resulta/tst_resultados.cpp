@@ -7,11 +7,14 @@
 #include "controls/TLMDSpeedButton.h"
 #include "controls/TLabel.h"
 #include "controls/TShape.h"
+#include "resulta/ResultText.h"
 #include "resulta/Scoring.h"
 #include "support/Controls.h"
 #include "support/FakeDesktop.h"
 
+#include <QAccessible>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
@@ -116,8 +119,8 @@ private slots:
     void fixedLabelsHoldTheirTexts();
     void fontsAreWholePixelHeights_data();
     void fontsAreWholePixelHeights();
-    void everyCloseEndsTheModalRun_data();
-    void everyCloseEndsTheModalRun();
+    void waysToClose_data();
+    void waysToClose();
     void linksHandTheirAddresses_data();
     void linksHandTheirAddresses();
 };
@@ -135,9 +138,11 @@ void TestResultados::startsAsLaidOut()
     QCOMPARE(results.windowTitle(), QStringLiteral("Resultados"));
     QCOMPARE(control<TLabel>(results, "Nome")->text(), QStringLiteral("Nome"));
     QCOMPARE(control<TLabel>(results, "Iddade")->text(), QStringLiteral("Idade"));
-    QCOMPARE(results.iqText(), QStringLiteral("0"));
+    QCOMPARE(control<TLabel>(results, "qiresult")->text(), QStringLiteral("0"));
     QCOMPARE(results.highlightTop(), 104);
     QCOMPARE(control<TShape>(results, "Shape2")->geometry(), QRect(430, 104, 242, 17));
+    // The page bears the notice at its foot as the window does.
+    QCOMPARE(control<TLabel>(results, "Label21")->text(), ResultText::notice());
 }
 
 void TestResultados::fillInShowsTheValues()
@@ -149,7 +154,6 @@ void TestResultados::fillInShowsTheValues()
     QCOMPARE(control<TLabel>(results, "Nome")->text(), QStringLiteral("Maria"));
     QCOMPARE(control<TLabel>(results, "Iddade")->text(), QStringLiteral("16 ou mais"));
     QCOMPARE(control<TLabel>(results, "qiresult")->text(), QStringLiteral("160+"));
-    QCOMPARE(results.iqText(), QStringLiteral("160+"));
     QCOMPARE(results.highlightTop(), 152);
     QCOMPARE(control<TShape>(results, "Shape2")->geometry(), QRect(430, 152, 242, 17));
     // The age follows its text instead of clipping it.
@@ -399,45 +403,68 @@ void TestResultados::fontsAreWholePixelHeights()
     QCOMPARE(widget->font().bold(), bold);
 }
 
-void TestResultados::everyCloseEndsTheModalRun_data()
+void TestResultados::waysToClose_data()
 {
     QTest::addColumn<QString>("how");
-    QTest::newRow("Sair") << "Sair";
-    QTest::newRow("close button") << "Sairbt";
-    QTest::newRow("window manager") << "close request";
-    QTest::newRow("Esc") << "Esc";
+    QTest::addColumn<bool>("closes");
+    QTest::newRow("Sair") << "Sair" << true;
+    QTest::newRow("Tab to Sair, Space") << "Sair by keyboard" << true;
+    QTest::newRow("Sair pressed by a screen reader") << "Sair by reader" << true;
+    QTest::newRow("close button") << "Sairbt" << true;
+    QTest::newRow("window manager, Alt+F4") << "close request" << true;
+    // Closing ends the program: one Esc would lose a result not yet kept.
+    QTest::newRow("Esc") << "Esc" << false;
+    QTest::newRow("Esc held") << "Esc held" << false;
 }
 
-void TestResultados::everyCloseEndsTheModalRun()
+void TestResultados::waysToClose()
 {
     QFETCH(QString, how);
+    QFETCH(bool, closes);
     FakeDesktop desktop;
     TResultados results(nullptr);
     QSignalSpy finished(&results, &QDialog::finished);
     QRect shownAt;
     bool wasModal = false;
+    bool leftOpen = false;
     QTimer::singleShot(0, &results, [&] {
         shownAt = results.frameGeometry();
         wasModal = QApplication::activeModalWidget() == &results;
-        if (how == QLatin1String("Sair"))
-            QTest::mouseClick(control<TLMDShapeButton>(results, "LMDShapeButton1"), Qt::LeftButton,
-                              {}, QPoint(20, 10));
-        else if (how == QLatin1String("Sairbt"))
+        auto *sair = control<TLMDShapeButton>(results, "LMDShapeButton1");
+        if (how == QLatin1String("Sair")) {
+            QTest::mouseClick(sair, Qt::LeftButton, {}, QPoint(20, 10));
+        } else if (how == QLatin1String("Sair by keyboard")) {
+            QTest::keyClick(&results, Qt::Key_Tab);
+            if (results.focusWidget() == sair)
+                QTest::keyClick(sair, Qt::Key_Space);
+        } else if (how == QLatin1String("Sair by reader")) {
+            QAccessibleInterface *button = QAccessible::queryAccessibleInterface(sair);
+            if (button && button->actionInterface())
+                button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+            // A reader's press comes as a click a moment later.
+            (void)QTest::qWaitFor([&] { return !results.isVisible(); }, 1000);
+        } else if (how == QLatin1String("Sairbt")) {
             QTest::mouseClick(control<TLMDSpeedButton>(results, "Sairbt"), Qt::LeftButton, {},
                               QPoint(6, 5));
-        else if (how == QLatin1String("close request"))
+        } else if (how == QLatin1String("close request")) {
             results.windowHandle()->close();
-        else
-            QTest::keyClick(&results, Qt::Key_Escape);
-    });
-    bool stuck = false;
-    QTimer::singleShot(5000, &results, [&] {
-        stuck = results.isVisible();
-        results.done(QDialog::Accepted);
+        } else {
+            const bool held = how == QLatin1String("Esc held");
+            for (int i = 0; i < (held ? 4 : 1); ++i) {
+                QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier,
+                                QString(QChar(27)), i > 0);
+                QApplication::sendEvent(&results, &press);
+            }
+            QTest::keyRelease(&results, Qt::Key_Escape);
+        }
+        // What did not close it is not waited for: the run ends here.
+        leftOpen = results.isVisible();
+        if (leftOpen)
+            results.done(QDialog::Accepted);
     });
     results.exec();
 
-    QVERIFY(!stuck);
+    QCOMPARE(leftOpen, !closes);
     QVERIFY(wasModal);
     QVERIFY(!results.isVisible());
     QCOMPARE(finished.count(), 1);
