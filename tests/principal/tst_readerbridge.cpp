@@ -82,15 +82,26 @@ void tap(QKeyCombination key)
     PlatformKeys::deliver(key, false);
 }
 
-// Runs `then` once a box is up with the keyboard and its guard is over; a box
-// nobody answers within ten seconds is closed, and the case fails on its checks.
-void whenABoxIsUp(QObject *context, std::function<void()> then, int triesLeft = 1000)
+// The guard's clock, which only the cases move.
+qint64 now = 0;
+
+// Lets the moment after a box, in which input is dropped, run out, as a
+// person's pause would.
+void waitAMoment()
+{
+    now += TypeAheadGuard::holdMs;
+}
+
+// Runs `then` once a box is up with the keyboard, after a pause; a box nobody
+// answers within two seconds is closed, and the case fails on its checks.
+void whenABoxIsUp(QObject *context, std::function<void()> then, int triesLeft = 200)
 {
     QTimer::singleShot(10, context, [=] {
         auto *box = qobject_cast<MessageBox *>(QApplication::activeModalWidget());
-        if (box && QApplication::activeWindow() == box && !TypeAheadGuard::holding())
+        if (box && QApplication::activeWindow() == box) {
+            waitAMoment();
             then();
-        else if (triesLeft > 0)
+        } else if (triesLeft > 0)
             whenABoxIsUp(context, then, triesLeft - 1);
         else
             MessageBox::dismissAll();
@@ -193,7 +204,8 @@ private slots:
 void TestReaderBridge::init()
 {
     // Keys of one case must not fall into the guard of the case before.
-    QTRY_VERIFY(!TypeAheadGuard::holding());
+    waitAMoment();
+    QVERIFY(!TypeAheadGuard::holding());
     keysDown().clear();
 }
 
@@ -299,6 +311,7 @@ void TestReaderBridge::aKeyHeldBeforeABoxNeverAnswersIt()
 
 int main(int argc, char *argv[])
 {
+    TypeAheadGuard::setClock([] { return now; });
     RaciomarApp app(argc, argv, isDown);
     TestReaderBridge test;
     return QTest::qExec(&test, argc, argv);

@@ -1,4 +1,4 @@
-#include "app/PrimaryButton.h"
+#include "app/PrimaryButtonOnly.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -31,9 +31,9 @@ bool landsOnAButton(const QWindow *window, QPointF position)
 
 } // namespace
 
-PrimaryButton::PrimaryButton(QObject *parent) : QObject(parent) {}
+PrimaryButtonOnly::PrimaryButtonOnly(QObject *parent) : QObject(parent) {}
 
-bool PrimaryButton::eventFilter(QObject *watched, QEvent *event)
+bool PrimaryButtonOnly::eventFilter(QObject *watched, QEvent *event)
 {
     // Judged at the window, before Qt picks the control and gives it the focus.
     if (!watched->isWindowType())
