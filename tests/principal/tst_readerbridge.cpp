@@ -131,16 +131,19 @@ void holdThenRelease(QObject *context, QKeyCombination key, bool flagged, int re
 
 // Ends the boxes and the results a case that went wrong leaves open, which
 // would keep their loops, and the case, waiting for ever.
+void endWhatIsOpen()
+{
+    MessageBox::dismissAll();
+    if (auto *results = qobject_cast<TResultados *>(QApplication::activeModalWidget()))
+        results->LMDShapeButton1Click();
+}
+
 class Rescue
 {
 public:
     Rescue()
     {
-        QObject::connect(&m_timer, &QTimer::timeout, &m_timer, [] {
-            MessageBox::dismissAll();
-            if (auto *results = qobject_cast<TResultados *>(QApplication::activeModalWidget()))
-                results->LMDShapeButton1Click();
-        });
+        QObject::connect(&m_timer, &QTimer::timeout, &m_timer, endWhatIsOpen);
         m_timer.start(20000);
     }
 
@@ -238,6 +241,14 @@ void TestReaderBridge::aHeldSpacePressesAButtonOnce()
     QVERIFY(stage.show(started));
     teste.findChild<TLMDShapeButton *>(button)->setFocus(Qt::TabFocusReason);
 
+    // A box asked for while the key is still down is the fault itself: the
+    // case ends there, not when the rescue comes.
+    QTimer early;
+    connect(&early, &QTimer::timeout, &teste, [&desktop] {
+        if (desktop.askedWhileAKeyWasDown > 0)
+            endWhatIsOpen();
+    });
+    early.start(10);
     stage.press(Qt::Key_Space);
     bool boxBeforeTheRelease = true;
     bool released = false;
