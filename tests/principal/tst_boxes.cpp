@@ -255,7 +255,7 @@ void TestBoxes::aDismissedQuestionKeepsTheTest()
     QCOMPARE(desktop.terminateRequests, 0);
     // The keyboard comes back to the test, with or without a window manager
     // to give it.
-    QVERIFY2(QTest::qWaitFor([&] { return QApplication::activeWindow() == &teste; }, 1000),
+    QVERIFY2(QTest::qWaitFor([&] { return QApplication::activeWindow() == &teste; }, 500),
              "the keyboard never came back to the test window");
     // And the test can still be left on purpose.
     QVERIFY(guardOver());
