@@ -50,10 +50,7 @@ bool PrimaryButtonOnly::eventFilter(QObject *watched, QEvent *event)
         return true;
     }
     case QEvent::MouseButtonRelease:
-        if (!m_dropped.takeRelease(*static_cast<QMouseEvent *>(event)))
-            return false;
-        event->accept();
-        return true;
+        return m_dropped.takeRelease(*static_cast<QMouseEvent *>(event));
     default:
         return false;
     }

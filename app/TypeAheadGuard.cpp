@@ -89,10 +89,7 @@ bool TypeAheadGuard::eventFilter(QObject *watched, QEvent *event)
         event->accept();
         return true;
     case QEvent::MouseButtonRelease:
-        if (!m_droppedPresses.takeRelease(*static_cast<QMouseEvent *>(event)))
-            return false;
-        event->accept();
-        return true;
+        return m_droppedPresses.takeRelease(*static_cast<QMouseEvent *>(event));
     default:
         return false;
     }
