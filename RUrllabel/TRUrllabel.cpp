@@ -2,7 +2,6 @@
 
 #include "RUrllabel/LinkAccessible.h"
 #include "app/Desktop.h"
-#include "controls/ButtonKeys.h"
 
 #include <QEnterEvent>
 #include <QFont>
@@ -20,7 +19,7 @@ constexpr Qt::Alignment captionAlignment = Qt::AlignLeft | Qt::AlignVCenter;
 
 TRUrllabel::TRUrllabel(QWidget *parent) : TRUrllabel(QString(), parent) {}
 
-TRUrllabel::TRUrllabel(const QString &text, QWidget *parent) : QAbstractButton(parent)
+TRUrllabel::TRUrllabel(const QString &text, QWidget *parent) : PlainButton(parent)
 {
     // The caption is text on the window, not on a button face.
     setForegroundRole(QPalette::WindowText);
@@ -31,7 +30,7 @@ TRUrllabel::TRUrllabel(const QString &text, QWidget *parent) : QAbstractButton(p
     setFont(underlined);
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::TabFocus);
-    connect(this, &QAbstractButton::clicked, this, &TRUrllabel::openAddress);
+    connect(this, &PlainButton::clicked, this, &TRUrllabel::openAddress);
 }
 
 QAccessibleInterface *TRUrllabel::createAccessibleInterface()
@@ -41,7 +40,7 @@ QAccessibleInterface *TRUrllabel::createAccessibleInterface()
 
 void TRUrllabel::setText(const QString &text)
 {
-    QAbstractButton::setText(text);
+    PlainButton::setText(text);
     setShortcut({});
 }
 
@@ -100,15 +99,15 @@ QString TRUrllabel::address() const
 QSize TRUrllabel::sizeHint() const
 {
     const QMargins margins = contentsMargins();
-    return fontMetrics().size(0, text()) + QSize(margins.left() + margins.right(),
-                                                 margins.top() + margins.bottom());
+    return fontMetrics().size(0, text()) +
+           QSize(margins.left() + margins.right(), margins.top() + margins.bottom());
 }
 
 void TRUrllabel::enterEvent(QEnterEvent *event)
 {
     if (m_detectMouse)
         setTextColor(m_activeColor);
-    QAbstractButton::enterEvent(event);
+    PlainButton::enterEvent(event);
     emit mouseEntered();
 }
 
@@ -117,7 +116,7 @@ void TRUrllabel::leaveEvent(QEvent *event)
     // Back to link blue, not to whatever colour the label had before the hover.
     if (m_detectMouse)
         setTextColor(linkBlue);
-    QAbstractButton::leaveEvent(event);
+    PlainButton::leaveEvent(event);
     emit mouseLeft();
 }
 
@@ -136,7 +135,7 @@ void TRUrllabel::changeEvent(QEvent *event)
         underlined.setUnderline(true);
         setFont(underlined);
     }
-    QAbstractButton::changeEvent(event);
+    PlainButton::changeEvent(event);
 }
 
 void TRUrllabel::paintEvent(QPaintEvent *)
@@ -152,17 +151,9 @@ void TRUrllabel::paintEvent(QPaintEvent *)
     QPen dotted(palette().color(QPalette::WindowText), 1, Qt::DotLine);
     dotted.setCosmetic(true);
     painter.setPen(dotted);
-    const QRect textBox = style()->itemTextRect(fontMetrics(), contentsRect(), flags, isEnabled(),
-                                                text());
+    const QRect textBox =
+        style()->itemTextRect(fontMetrics(), contentsRect(), flags, isEnabled(), text());
     painter.drawRect(textBox.adjusted(-1, 0, 0, -1) & rect().adjusted(0, 0, -1, -1));
-}
-
-void TRUrllabel::keyPressEvent(QKeyEvent *event)
-{
-    if (ButtonKeys::isPress(event))
-        QAbstractButton::keyPressEvent(event);
-    else
-        QWidget::keyPressEvent(event);
 }
 
 void TRUrllabel::setTextColor(const QColor &color)

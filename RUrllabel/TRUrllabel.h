@@ -1,8 +1,8 @@
 #pragma once
 
 #include "controls/Accessibility.h"
+#include "controls/PlainButton.h"
 
-#include <QAbstractButton>
 #include <QColor>
 #include <QString>
 
@@ -19,7 +19,7 @@ class QEnterEvent;
 // declaration order below: a stored MailSubject is only accepted once UrlType
 // is already Mail. The other properties are read only when the label is
 // clicked, so their order does not matter.
-class TRUrllabel : public QAbstractButton, public AccessibleControl
+class TRUrllabel : public PlainButton, public AccessibleControl
 {
     Q_OBJECT
     // Shadows the button's own, so that a form's caption goes through setText below.
@@ -80,7 +80,6 @@ protected:
     void leaveEvent(QEvent *event) override;
     void changeEvent(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void setTextColor(const QColor &color);

@@ -10,12 +10,14 @@ class DroppedPresses
 public:
     void drop(const QMouseEvent &press) { m_buttons |= press.button(); }
 
-    // Whether `release` ends a dropped press, which is then forgotten.
-    bool takeRelease(const QMouseEvent &release)
+    // Whether `release` ends a dropped press, which is then forgotten; the
+    // release is then taken (accepted) too, to be dropped the same way.
+    bool takeRelease(QMouseEvent &release)
     {
         if (!(m_buttons & release.button()))
             return false;
         m_buttons &= ~release.button();
+        release.accept();
         return true;
     }
 

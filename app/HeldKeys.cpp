@@ -1,7 +1,5 @@
 #include "app/HeldKeys.h"
 
-#include "app/InputFilters.h"
-
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPointer>
@@ -37,6 +35,17 @@ HeldKeys::KeyboardQuery HeldKeys::platformKeyboard()
         std::free(keymap);
         return down;
     };
+}
+
+bool HeldKeys::isFirstReceiver(const QObject *receiver)
+{
+    if (!receiver || !receiver->isWidgetType())
+        return false;
+    const auto *widget = static_cast<const QWidget *>(receiver);
+    if (const QWidget *grabber = QWidget::keyboardGrabber())
+        return widget == grabber;
+    const QWidget *focus = widget->window()->focusWidget();
+    return widget == (focus ? focus : widget->window());
 }
 
 quint32 HeldKeys::idOf(const QKeyEvent &event)
@@ -162,7 +171,7 @@ bool HeldKeys::eventFilter(QObject *watched, QEvent *event)
     case QEvent::ShortcutOverride: {
         // Asked before a press, by the keyboard or for a press sent by the
         // program; only looks, so either way.
-        if (!InputFilters::isFirstReceiver(watched))
+        if (!isFirstReceiver(watched))
             return false;
         const auto *key = static_cast<const QKeyEvent *>(event);
         if (!isRepeat(*key))

@@ -35,6 +35,23 @@ class QWindow;
 // release of a key that went down before it, or before the program saw it,
 // never reach it. So a key held on a button never answers the box the button
 // opens.
+//
+// Every rule for held keys stands here, but those that depend on the state
+// of one control or window, which live with it:
+// - a held Space presses a button once: the button is pressed on the release
+//   and takes no repeat, the repeats arriving flagged from here; Qt's
+//   QAbstractButton does it for every control built on PlainButton
+//   (controls/), and TLabel, which must stay a QLabel, does it itself;
+// - a held arrow brings an answer out of view into view once and then does
+//   nothing more (questions/TScrollBox): only the question area knows what is
+//   in view;
+// - the repeats of a shortcut held on the results window (copy, save,
+//   print), which come on as plain keys, are dropped there rather than typed,
+//   and the repeats of an Esc held to close a box above it leave the window
+//   open (TResultados::takeHeldShortcut and TResultados::keyPressEvent):
+//   they are that window's commands.
+// And it must be asked first, before any filter installed later, which
+// RaciomarApp::notify sees to (InputFilters::keepFirst).
 class HeldKeys : public QObject
 {
     Q_OBJECT
@@ -48,6 +65,12 @@ public:
 
     // The X server's keymap on X11; none elsewhere.
     static KeyboardQuery platformKeyboard();
+
+    // Whether `receiver` is where a key event stops first: the keyboard
+    // grabber, else the control that has the focus of its window, else that
+    // window. A key the control ignores then travels up through its parents;
+    // whatever judges keys judges each one there, once.
+    static bool isFirstReceiver(const QObject *receiver);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

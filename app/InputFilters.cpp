@@ -1,6 +1,6 @@
 #include "app/InputFilters.h"
 
-#include "app/PrimaryButton.h"
+#include "app/PrimaryButtonOnly.h"
 #include "app/TypeAheadGuard.h"
 
 #include <QApplication>
@@ -59,7 +59,7 @@ protected:
     {
         if (!watched->isWidgetType() || !isWatchedEvent(event->type()))
             return false;
-        if (isKeyEvent(event->type()) && !isFirstReceiver(watched))
+        if (isKeyEvent(event->type()) && !HeldKeys::isFirstReceiver(watched))
             return false;
         auto *widget = static_cast<QWidget *>(watched);
         const QPointer<QWidget> alive(widget);
@@ -129,9 +129,9 @@ void install(HeldKeys::KeyboardQuery keyboard)
     //    It needs no history: whatever is dropped is gone for every control.
     auto *guard = new TypeAheadGuard(qApp);
     qApp->installEventFilter(guard);
-    // 2. PrimaryButton keeps the other mouse buttons off buttons, before the
+    // 2. PrimaryButtonOnly keeps the other mouse buttons off buttons, before the
     //    focus goes to whatever they were pressed on.
-    qApp->installEventFilter(new PrimaryButton(qApp));
+    qApp->installEventFilter(new PrimaryButtonOnly(qApp));
     // 3. HeldKeys comes before them: it must see every physical press and
     //    release, those the guard then drops included, to know which keys
     //    are down; its repeats and held keys then pass the guard in turn.
@@ -153,17 +153,6 @@ void keepFirst()
     // Installed last, it is asked first.
     qApp->removeEventFilter(held);
     qApp->installEventFilter(held);
-}
-
-bool isFirstReceiver(const QObject *receiver)
-{
-    if (!receiver || !receiver->isWidgetType())
-        return false;
-    const auto *widget = static_cast<const QWidget *>(receiver);
-    if (const QWidget *grabber = QWidget::keyboardGrabber())
-        return widget == grabber;
-    const QWidget *focus = widget->window()->focusWidget();
-    return widget == (focus ? focus : widget->window());
 }
 
 void watch(QWidget *root, QObject *owner, Watcher watcher)

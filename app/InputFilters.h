@@ -11,10 +11,14 @@ class QWidget;
 // The one place where input is looked at before the controls get it.
 //
 // The filters that serve the whole program stand on the application, once and
-// in a fixed order (install). Whatever serves one window or one part of it
-// (the frame, the key preview, the question area) watches that part through
-// `watch`, which shows it the part's events from the same place, rather than
-// through a filter of its own on each widget.
+// in a fixed order, and only install puts them there; none of them installs
+// or calls another. Whatever serves one window or one part of it watches that
+// part through `watch`, which shows it the part's events from the same place,
+// rather than through a filter of its own on each widget. The watchers:
+// - the borderless frame (frame/BorderlessFrame): dragging and the title strip;
+// - the key preview (frame/KeyPreview): the typed codes of both windows;
+// - the question area (questions/TScrollBox): focus glides and arrows out of view;
+// - the results window (resulta/TResultados): its held shortcuts.
 namespace InputFilters {
 
 // Installs them, once; later calls do nothing. `keyboard` tells which keys
@@ -28,12 +32,6 @@ void install(HeldKeys::KeyboardQuery keyboard = HeldKeys::platformKeyboard());
 // longer the keyboard's. The application calls this as each such key comes
 // (RaciomarApp::notify), the one moment before any filter sees it.
 void keepFirst();
-
-// Whether `receiver` is where a key event stops first: the keyboard grabber,
-// else the control that has the focus of its window, else that window. A key
-// the control ignores then travels up through its parents; whatever judges
-// keys judges each one there, once.
-bool isFirstReceiver(const QObject *receiver);
 
 // Sees an event before the widget it is for; true takes it.
 using Watcher = std::function<bool(QWidget *watched, QEvent *event)>;

@@ -1,16 +1,30 @@
 #include "app/TypeAheadGuard.h"
 
-#include "app/InputFilters.h"
-
-#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QWidget>
 
 namespace {
+
 QPointer<TypeAheadGuard> current;
+
+qint64 systemNow()
+{
+    static QElapsedTimer since;
+    if (!since.isValid())
+        since.start();
+    return since.elapsed();
 }
+
+TypeAheadGuard::Clock &guardClock()
+{
+    static TypeAheadGuard::Clock now = systemNow;
+    return now;
+}
+
+} // namespace
 
 TypeAheadGuard::TypeAheadGuard(QObject *parent) : QObject(parent)
 {
@@ -21,16 +35,28 @@ TypeAheadGuard::~TypeAheadGuard() = default;
 
 void TypeAheadGuard::hold()
 {
-    if (!qApp)
-        return;
-    if (!current)
-        InputFilters::install();
-    current->m_until.setRemainingTime(holdMs);
+    if (current)
+        current->start();
 }
 
 bool TypeAheadGuard::holding()
 {
-    return current && !current->m_until.hasExpired();
+    return current && !current->over();
+}
+
+void TypeAheadGuard::setClock(Clock now)
+{
+    guardClock() = now ? std::move(now) : Clock(systemNow);
+}
+
+void TypeAheadGuard::start()
+{
+    m_until = guardClock()() + holdMs;
+}
+
+bool TypeAheadGuard::over() const
+{
+    return guardClock()() >= m_until;
 }
 
 bool TypeAheadGuard::eventFilter(QObject *watched, QEvent *event)
@@ -38,16 +64,16 @@ bool TypeAheadGuard::eventFilter(QObject *watched, QEvent *event)
     switch (event->type()) {
     case QEvent::Show:
         // Hints come and go under the mouse; only a real window counts.
-        if (!m_until.hasExpired() && watched->isWidgetType()) {
+        if (!over() && watched->isWidgetType()) {
             const auto *window = static_cast<QWidget *>(watched);
             if (window->isWindow() && window->windowType() != Qt::ToolTip)
-                m_until.setRemainingTime(holdMs);
+                start();
         }
         return false;
     case QEvent::ShortcutOverride:
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
-        if (m_until.hasExpired())
+        if (over())
             return false;
         // Accepting the override keeps the key from being tried as a shortcut
         // (an access key of the next box); the key itself is then dropped here.
@@ -55,7 +81,7 @@ bool TypeAheadGuard::eventFilter(QObject *watched, QEvent *event)
         return true;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
-        if (m_until.hasExpired())
+        if (over())
             return false;
         // A double click comes as an extra event right after its press.
         if (event->type() == QEvent::MouseButtonPress)
@@ -63,10 +89,7 @@ bool TypeAheadGuard::eventFilter(QObject *watched, QEvent *event)
         event->accept();
         return true;
     case QEvent::MouseButtonRelease:
-        if (!m_droppedPresses.takeRelease(*static_cast<QMouseEvent *>(event)))
-            return false;
-        event->accept();
-        return true;
+        return m_droppedPresses.takeRelease(*static_cast<QMouseEvent *>(event));
     default:
         return false;
     }

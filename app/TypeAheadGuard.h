@@ -2,8 +2,9 @@
 
 #include "app/DroppedPresses.h"
 
-#include <QDeadlineTimer>
 #include <QObject>
+
+#include <functional>
 
 // Keys typed ahead of an answer, and the second click of a double click that
 // gave it, are meant for the box that just answered, not for whatever comes
@@ -19,20 +20,30 @@ class TypeAheadGuard : public QObject
 
 public:
     static constexpr int holdMs = 250;
+    // Monotonic time in milliseconds.
+    using Clock = std::function<qint64()>;
 
     // Watches the whole application; see InputFilters for where it stands.
     explicit TypeAheadGuard(QObject *parent);
     ~TypeAheadGuard() override;
 
     // Starts (or restarts) the moment; input arriving during it is dropped.
+    // Without a guard installed there is nothing to start.
     static void hold();
     // Whether input is being dropped right now.
     static bool holding();
+
+    // Tests put a clock of their own in place of the system's; an empty one
+    // puts the system's back.
+    static void setClock(Clock clock);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    QDeadlineTimer m_until;
+    void start();
+    bool over() const;
+
+    qint64 m_until = 0;
     DroppedPresses m_droppedPresses;
 };

@@ -10,9 +10,10 @@
 TLMDLabel::TLMDLabel(QWidget *parent) : TLMDLabel(QString(), parent) {}
 
 TLMDLabel::TLMDLabel(const QString &text, QWidget *parent)
-    : QWidget(parent),
+    : PlainButton(parent),
       m_text(text), m_colors{Qt::black, Painting::lightEdge(), Painting::darkEdge(), QColor()}
 {
+    keepWidgetDefaults();
 }
 
 void TLMDLabel::setText(const QString &text)
@@ -161,23 +162,17 @@ void TLMDLabel::paintEvent(QPaintEvent *)
 void TLMDLabel::mousePressEvent(QMouseEvent *event)
 {
     // Unbound labels let presses through to what they stand on.
-    if (isSignalConnected(QMetaMethod::fromSignal(&TLMDLabel::clicked)) && m_click.press(event))
-        event->accept();
+    if (isSignalConnected(QMetaMethod::fromSignal(&TLMDLabel::clicked)))
+        PlainButton::mousePressEvent(event);
     else
         event->ignore();
-}
-
-void TLMDLabel::mouseReleaseEvent(QMouseEvent *event)
-{
-    if (m_click.release(event, rect().contains(event->position().toPoint())))
-        emit clicked();
 }
 
 void TLMDLabel::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::FontChange)
         textChanged();
-    QWidget::changeEvent(event);
+    PlainButton::changeEvent(event);
 }
 
 QColor TLMDLabel::shownBackground() const

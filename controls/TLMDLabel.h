@@ -1,15 +1,16 @@
 #pragma once
 
-#include "controls/ClickTracker.h"
+#include "controls/PlainButton.h"
 
 #include <QColor>
-#include <QWidget>
 
 class QPainter;
 
 // A label whose text can stand out from its background: raised, with a drop
-// shadow, or embossed in the background's own colour. Plain text only.
-class TLMDLabel : public QWidget
+// shadow, or embossed in the background's own colour. Plain text only. Bound
+// to a handler it is pressed as a button is (the countdown that hides the
+// chronometer); unbound, it lets presses through to what it stands on.
+class TLMDLabel : public PlainButton
 {
     Q_OBJECT
     Q_PROPERTY(QString text READ text WRITE setText)
@@ -79,13 +80,9 @@ public:
     static void drawEffectText(QPainter &painter, const QRect &box, Qt::Alignment alignment,
                                const QString &text, TextEffect effect, const EffectColors &colors);
 
-signals:
-    void clicked();
-
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
     void changeEvent(QEvent *event) override;
 
 private:
@@ -99,5 +96,4 @@ private:
     bool m_transparent = true;
     QColor m_background;
     bool m_autoSize = false;
-    ClickTracker m_click;
 };

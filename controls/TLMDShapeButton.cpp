@@ -1,6 +1,5 @@
 #include "controls/TLMDShapeButton.h"
 
-#include "controls/ButtonKeys.h"
 #include "controls/ColorRef.h"
 #include "controls/Painting.h"
 
@@ -11,7 +10,7 @@
 #include <cmath>
 
 TLMDShapeButton::TLMDShapeButton(QWidget *parent)
-    : QAbstractButton(parent), m_face(ColorRef::toColor(ColorRef::clBtnFace)), m_hot(m_face),
+    : PlainButton(parent), m_face(ColorRef::toColor(ColorRef::clBtnFace)), m_hot(m_face),
       m_shadow(Painting::darkEdge())
 {
     setFocusPolicy(Qt::TabFocus);
@@ -28,7 +27,7 @@ void TLMDShapeButton::setShape(Shape shape)
 
 void TLMDShapeButton::setText(const QString &text)
 {
-    QAbstractButton::setText(text);
+    PlainButton::setText(text);
     setShortcut({});
 }
 
@@ -152,24 +151,16 @@ void TLMDShapeButton::paintEvent(QPaintEvent *)
     }
 }
 
-void TLMDShapeButton::keyPressEvent(QKeyEvent *event)
-{
-    if (ButtonKeys::isPress(event))
-        QAbstractButton::keyPressEvent(event);
-    else
-        QWidget::keyPressEvent(event);
-}
-
 void TLMDShapeButton::mouseMoveEvent(QMouseEvent *event)
 {
     setHovered(hitTest(event->position()));
-    QAbstractButton::mouseMoveEvent(event);
+    PlainButton::mouseMoveEvent(event);
 }
 
 void TLMDShapeButton::leaveEvent(QEvent *event)
 {
     setHovered(false);
-    QAbstractButton::leaveEvent(event);
+    PlainButton::leaveEvent(event);
 }
 
 void TLMDShapeButton::setHovered(bool hovered)

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "controls/PlainButton.h"
 #include "controls/TLMDLabel.h"
 
-#include <QAbstractButton>
 #include <QColor>
 #include <QPainterPath>
 
@@ -10,7 +10,7 @@
 // of the same shape. Outside its shape it is see-through, to the eye and to
 // the mouse. Tab reaches it (a click does not take the focus), a dotted frame
 // in the caption's colour marks the focus, and Space presses it.
-class TLMDShapeButton : public QAbstractButton
+class TLMDShapeButton : public PlainButton
 {
     Q_OBJECT
     Q_PROPERTY(Shape shape READ shape WRITE setShape)
@@ -65,7 +65,6 @@ protected:
     bool hitButton(const QPoint &pos) const override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void leaveEvent(QEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     QPainterPath facePath() const;

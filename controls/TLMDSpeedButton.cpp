@@ -1,6 +1,5 @@
 #include "controls/TLMDSpeedButton.h"
 
-#include "controls/ButtonKeys.h"
 #include "controls/ColorRef.h"
 
 #include <QBitmap>
@@ -39,7 +38,7 @@ QPixmap withTransparentCorner(const QPixmap &glyph)
 } // namespace
 
 TLMDSpeedButton::TLMDSpeedButton(QWidget *parent)
-    : QAbstractButton(parent), m_color(ColorRef::toColor(ColorRef::clBtnFace))
+    : PlainButton(parent), m_color(ColorRef::toColor(ColorRef::clBtnFace))
 {
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::TabFocus);
@@ -83,7 +82,7 @@ bool TLMDSpeedButton::event(QEvent *event)
 {
     if (event->type() == QEvent::ToolTipChange)
         nameAfterHint();
-    return QAbstractButton::event(event);
+    return PlainButton::event(event);
 }
 
 void TLMDSpeedButton::nameAfterHint()
@@ -123,12 +122,4 @@ void TLMDSpeedButton::paintEvent(QPaintEvent *)
         painter.setPen(dotted);
         painter.drawRect(rect().adjusted(0, 0, -1, -1));
     }
-}
-
-void TLMDSpeedButton::keyPressEvent(QKeyEvent *event)
-{
-    if (ButtonKeys::isPress(event))
-        QAbstractButton::keyPressEvent(event);
-    else
-        QWidget::keyPressEvent(event);
 }

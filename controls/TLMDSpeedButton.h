@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QAbstractButton>
+#include "controls/PlainButton.h"
+
 #include <QColor>
 #include <QPixmap>
 
@@ -10,7 +11,7 @@
 // Tab reaches it (a click does not take the focus), a dotted frame along its
 // edge in the glyph's colour marks the focus, and Space presses it. Having no
 // caption, it is named by its hint to screen readers.
-class TLMDSpeedButton : public QAbstractButton
+class TLMDSpeedButton : public PlainButton
 {
     Q_OBJECT
     Q_PROPERTY(QColor color READ color WRITE setColor)
@@ -32,7 +33,6 @@ public:
 protected:
     bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void nameAfterHint();

@@ -7,6 +7,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <utility>
+
 TLabel::TLabel(QWidget *parent) : TLabel(QString(), parent) {}
 
 TLabel::TLabel(const QString &text, QWidget *parent) : QLabel(parent)
@@ -70,7 +72,9 @@ void TLabel::setAutoSize(bool on)
 void TLabel::mousePressEvent(QMouseEvent *event)
 {
     // Unbound labels let presses through to what they stand on.
-    if (isSignalConnected(QMetaMethod::fromSignal(&TLabel::clicked)) && m_click.press(event))
+    m_mouseDown = event->button() == Qt::LeftButton &&
+                  isSignalConnected(QMetaMethod::fromSignal(&TLabel::clicked));
+    if (m_mouseDown)
         event->accept();
     else
         QLabel::mousePressEvent(event);
@@ -78,10 +82,14 @@ void TLabel::mousePressEvent(QMouseEvent *event)
 
 void TLabel::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (m_click.release(event, rect().contains(event->position().toPoint())))
-        emit clicked();
-    else
+    if (event->button() != Qt::LeftButton || !m_mouseDown) {
         QLabel::mouseReleaseEvent(event);
+        return;
+    }
+    // Dragged off before the release: no click, as on a button.
+    m_mouseDown = false;
+    if (rect().contains(event->position().toPoint()))
+        emit clicked();
 }
 
 void TLabel::paintEvent(QPaintEvent *event)
@@ -96,24 +104,28 @@ void TLabel::paintEvent(QPaintEvent *event)
 // Space clicks on release, as on a button; any other key is the label's.
 void TLabel::keyPressEvent(QKeyEvent *event)
 {
-    if (!m_space.press(event))
+    if (event->key() != Qt::Key_Space || event->modifiers() != Qt::NoModifier) {
         QLabel::keyPressEvent(event);
+        return;
+    }
+    if (!event->isAutoRepeat())
+        m_spaceDown = true;
 }
 
 void TLabel::keyReleaseEvent(QKeyEvent *event)
 {
-    bool completed = false;
-    if (!m_space.release(event, &completed)) {
+    if (event->key() != Qt::Key_Space || event->isAutoRepeat()) {
         QLabel::keyReleaseEvent(event);
         return;
     }
-    if (completed)
+    if (std::exchange(m_spaceDown, false))
         emit clicked();
 }
 
+// A press the focus leaves is dropped, like a mouse press dragged off.
 void TLabel::focusOutEvent(QFocusEvent *event)
 {
-    m_space.cancel();
+    m_spaceDown = false;
     QLabel::focusOutEvent(event);
 }
 

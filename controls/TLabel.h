@@ -1,8 +1,5 @@
 #pragma once
 
-#include "controls/ClickTracker.h"
-#include "controls/SpaceTracker.h"
-
 #include <QColor>
 #include <QLabel>
 
@@ -10,6 +7,12 @@
 // its own background or straight over whatever lies behind it. Given a focus
 // policy it acts like a button: Space clicks it and a dotted frame marks the
 // focus; to screen readers it is then a button.
+//
+// It stays a QLabel rather than a button: its captions are laid out, fitted
+// and named as labels (buddies, the classification table, NarrowFit), so it
+// keeps the small part of a button it needs here: a left click released over
+// it, or a plain Space released while it has the focus, clicks it once; the
+// repeats of a held Space do nothing (HeldKeys flags them).
 class TLabel : public QLabel
 {
     Q_OBJECT
@@ -65,6 +68,6 @@ private:
 
     bool m_autoSize = false;
     bool m_paragraph = false;
-    ClickTracker m_click;
-    SpaceTracker m_space;
+    bool m_mouseDown = false;
+    bool m_spaceDown = false;
 };

@@ -2,12 +2,12 @@
 
 #include "controls/Painting.h"
 
-#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
-TPanel::TPanel(QWidget *parent) : QWidget(parent)
+TPanel::TPanel(QWidget *parent) : PlainButton(parent)
 {
+    keepWidgetDefaults();
     // Every pixel is painted: what lies beneath (the question area under the
     // welcome panel) need not be drawn first.
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -46,45 +46,9 @@ void TPanel::paintEvent(QPaintEvent *)
                              palette().color(QPalette::WindowText));
 }
 
-// Space clicks on release, as on a button; any other key goes to the parent.
-void TPanel::keyPressEvent(QKeyEvent *event)
-{
-    if (!m_space.press(event))
-        QWidget::keyPressEvent(event);
-}
-
-void TPanel::keyReleaseEvent(QKeyEvent *event)
-{
-    bool completed = false;
-    if (!m_space.release(event, &completed)) {
-        QWidget::keyReleaseEvent(event);
-        return;
-    }
-    if (completed)
-        emit clicked();
-}
-
-void TPanel::focusInEvent(QFocusEvent *event)
-{
-    update();
-    QWidget::focusInEvent(event);
-}
-
-void TPanel::focusOutEvent(QFocusEvent *event)
-{
-    m_space.cancel();
-    update();
-    QWidget::focusOutEvent(event);
-}
-
 void TPanel::mousePressEvent(QMouseEvent *event)
 {
     // A panel is a window of its own: it keeps its presses, bound or not.
-    m_click.press(event);
-}
-
-void TPanel::mouseReleaseEvent(QMouseEvent *event)
-{
-    if (m_click.release(event, rect().contains(event->position().toPoint())))
-        emit clicked();
+    PlainButton::mousePressEvent(event);
+    event->accept();
 }

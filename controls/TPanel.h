@@ -1,15 +1,13 @@
 #pragma once
 
-#include "controls/ClickTracker.h"
-#include "controls/SpaceTracker.h"
+#include "controls/PlainButton.h"
 
 #include <QColor>
-#include <QWidget>
 
 // A plain opaque panel with an optional one-pixel bevel. Given a focus
-// policy it is a control too: Space clicks it, the way it clicks a button,
-// and a dotted frame marks the focus.
-class TPanel : public QWidget
+// policy it is a control too, pressed as a button is, and a dotted frame
+// marks the focus.
+class TPanel : public PlainButton
 {
     Q_OBJECT
     Q_PROPERTY(QColor color READ color WRITE setColor)
@@ -27,24 +25,11 @@ public:
     Bevel bevel() const { return m_bevel; }
     void setBevel(Bevel bevel);
 
-public slots:
-    void click() { emit clicked(); }
-
-signals:
-    void clicked();
-
 protected:
     void paintEvent(QPaintEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
-    void keyReleaseEvent(QKeyEvent *event) override;
-    void focusInEvent(QFocusEvent *event) override;
-    void focusOutEvent(QFocusEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
     QColor m_color;
     Bevel m_bevel = NoBevel;
-    ClickTracker m_click;
-    SpaceTracker m_space;
 };

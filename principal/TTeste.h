@@ -1,7 +1,7 @@
 #pragma once
 
 #include "controls/Accessibility.h"
-#include "frame/TypedCode.h"
+#include "frame/TypedBuffer.h"
 
 #include <QWidget>
 
@@ -79,5 +79,5 @@ private:
     bool m_concluded = false;
     int m_testSeconds = 0;
     Qt::FocusPolicy m_finishFocus = Qt::TabFocus;
-    TypedCode m_typed;
+    TypedBuffer m_typed;
 };

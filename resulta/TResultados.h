@@ -1,7 +1,7 @@
 #pragma once
 
 #include "controls/Accessibility.h"
-#include "frame/TypedCode.h"
+#include "frame/TypedBuffer.h"
 #include "resulta/Scoring.h"
 
 #include <QDialog>
@@ -91,7 +91,7 @@ private:
     void tellFailure(const QString &what, const QString &where, const QString &reason);
 
     std::unique_ptr<Ui::TResultados> ui;
-    TypedCode m_typed;
+    TypedBuffer m_typed;
     Scoring::Result m_result;
     // The copy action's caption; it says "Resultado copiado" instead while
     // the clipboard holds the copy of the result shown.

@@ -42,10 +42,12 @@ private:
 
 // One step of the keyboard: a press or release of Space at `time`, flagged
 // as a repeat by the platform or not, with the key down or up at the moment
-// it is read; or 'W', a new window coming up and taking the keyboard.
+// it is read; or 'W', a new window coming up and taking the keyboard; or
+// 'U', a popup coming up over the window, which Qt hands the window's keys on
+// to.
 struct Step
 {
-    char what; // 'P', 'R' or 'W'
+    char what; // 'P', 'R', 'W' or 'U'
     quint64 time = 0;
     bool flagged = false;
     bool downNow = false;
@@ -60,6 +62,7 @@ Step release(quint64 time, bool downNow = false, bool flagged = false)
     return {'R', time, flagged, downNow};
 }
 const Step newWindow{'W'};
+const Step popup{'U'};
 
 bool showActive(QWidget &window)
 {
@@ -112,6 +115,9 @@ void TestHeldKeys::whatTheControlsReceive_data()
     QTest::newRow("held into a new window, repeats flagged")
         << true << S{press(10), newWindow, release(700, true, true), press(700, true), release(900)}
         << L{"main press"};
+    QTest::newRow("held into a popup")
+        << true << S{press(10), popup, release(700, true), press(700), release(900)}
+        << L{"main press"};
     QTest::newRow("pressed after the window came up")
         << true << S{newWindow, press(10), release(700, true), press(700), release(900)}
         << L{"box press", "box release repeat", "box press repeat", "box release"};
@@ -136,12 +142,21 @@ void TestHeldKeys::whatTheControlsReceive()
     QStringList log;
     Recorder main(QStringLiteral("main"), &log);
     Recorder box(QStringLiteral("box"), &log);
+    Recorder menu(QStringLiteral("popup"), &log);
+    menu.setWindowFlags(Qt::Popup);
     QVERIFY(showActive(main));
     QWidget *target = &main;
     for (const Step &step : steps) {
         if (step.what == 'W') {
             QVERIFY(showActive(box));
             target = &box;
+            continue;
+        }
+        if (step.what == 'U') {
+            // The keys still come to the window beneath, as the platform sends them.
+            menu.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&menu));
+            QCOMPARE(QApplication::activePopupWidget(), &menu);
             continue;
         }
         down = step.downNow;

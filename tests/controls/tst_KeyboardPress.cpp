@@ -1,6 +1,8 @@
 #include "RUrllabel/TRUrllabel.h"
 #include "controls/TLMDShapeButton.h"
 #include "controls/TLMDSpeedButton.h"
+#include "controls/TLabel.h"
+#include "controls/TPanel.h"
 #include "support/Activate.h"
 #include "support/FakeDesktop.h"
 
@@ -86,6 +88,31 @@ Build link()
     };
 }
 
+// The chronometer's panel, which hides it.
+Build panel()
+{
+    return [](Stage &stage) {
+        auto *panel = new TPanel(&stage.window);
+        panel->setFocusPolicy(Qt::TabFocus);
+        panel->setBevel(TPanel::Lowered);
+        place(stage, panel, QSize(140, 49));
+        auto spy = std::make_shared<QSignalSpy>(panel, &TPanel::clicked);
+        stage.presses = [spy] { return int(spy->count()); };
+    };
+}
+
+// A caption that acts, as the one that shows the chronometer again.
+Build caption()
+{
+    return [](Stage &stage) {
+        auto *label = new TLabel(QStringLiteral("Clique aqui"), &stage.window);
+        label->setFocusPolicy(Qt::TabFocus);
+        place(stage, label, QSize(132, 20));
+        auto spy = std::make_shared<QSignalSpy>(label, &TLabel::clicked);
+        stage.presses = [spy] { return int(spy->count()); };
+    };
+}
+
 } // namespace
 
 // The button-like controls of both windows, taken with the keyboard alone.
@@ -119,6 +146,8 @@ void TestKeyboardPress::controls()
     QTest::newRow("ellipse button") << shapeButton(TLMDShapeButton::Ellipse);
     QTest::newRow("close button") << speedButton();
     QTest::newRow("link") << link();
+    QTest::newRow("panel") << panel();
+    QTest::newRow("caption") << caption();
 }
 
 // The current row's control in its window, shown and active; null if the

@@ -1,5 +1,5 @@
 // The buffer of characters typed since the last Enter.
-#include "frame/TypedCode.h"
+#include "frame/TypedBuffer.h"
 
 #include <QTest>
 
@@ -32,7 +32,7 @@ void TestTypedBuffer::codesEndAtEnter()
     QFETCH(QString, typed);
     QFETCH(QStringList, codes);
     QFETCH(QString, left);
-    TypedCode buffer;
+    TypedBuffer buffer;
     QStringList completed;
     for (QChar c : typed) {
         QChar key = c;

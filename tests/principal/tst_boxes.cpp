@@ -68,11 +68,19 @@ bool running(const TTeste &teste)
     return teste.isVisible() && teste.ContaTempo->enabled() && !teste.concluded();
 }
 
-// Waits out the moment after a box closes in which input is dropped; one that
-// lasts eight times as long is not going to end.
+// The guard's clock, which only the cases move.
+qint64 &now()
+{
+    static qint64 milliseconds = 0;
+    return milliseconds;
+}
+
+// Lets the moment after a box closes, in which input is dropped, run out, as
+// a person's pause would.
 [[nodiscard]] bool guardOver()
 {
-    return QTest::qWaitFor([] { return !TypeAheadGuard::holding(); }, 8 * TypeAheadGuard::holdMs);
+    now() += TypeAheadGuard::holdMs;
+    return !TypeAheadGuard::holding();
 }
 
 // Shows a test window once the boxes of the case before are over: their keys
@@ -108,8 +116,8 @@ void whenUp(QObject *context, std::function<void(T *)> then,
             }
             const QPointer<T> shown(window);
             then(window);
-            if (shown) // and still there five seconds later: no answer is coming
-                QTimer::singleShot(5000, shown, endWhatIsOpen);
+            if (shown) // and still there two seconds later: no answer is coming
+                QTimer::singleShot(2000, shown, endWhatIsOpen);
         } else if (!deadline.hasExpired())
             whenUp<T>(context, then, deadline, 5);
         else // never came: end the open box rather than wait forever
@@ -201,6 +209,7 @@ private slots:
 void TestBoxes::initTestCase()
 {
     Fonts::install();
+    TypeAheadGuard::setClock([] { return now(); });
     InputFilters::install(isDown);
     QApplication::setQuitOnLastWindowClosed(false);
 }
@@ -246,7 +255,8 @@ void TestBoxes::aDismissedQuestionKeepsTheTest()
     QCOMPARE(desktop.terminateRequests, 0);
     // The keyboard comes back to the test, with or without a window manager
     // to give it.
-    QTRY_COMPARE(QApplication::activeWindow(), &teste);
+    QVERIFY2(QTest::qWaitFor([&] { return QApplication::activeWindow() == &teste; }, 500),
+             "the keyboard never came back to the test window");
     // And the test can still be left on purpose.
     QVERIFY(guardOver());
     whenUp<MessageBox>(&teste, [](MessageBox *) { type(Qt::Key_S); });
@@ -264,13 +274,12 @@ void TestBoxes::anAccessKeyAnswersAtOnce_data()
     QTest::newRow("exit, N then Enter") << Ask::ExitBySair << K{Qt::Key_N, Qt::Key_Return} << no;
     QTest::newRow("exit, Alt+N then Enter")
         << Ask::ExitByDesktop << K{Qt::ALT | Qt::Key_N, Qt::Key_Return} << no;
-    QTest::newRow("exit, N then Space") << Ask::ExitByCloseButton << K{Qt::Key_N, Qt::Key_Space}
-                                        << no;
+    QTest::newRow("exit, N then Space")
+        << Ask::ExitByCloseButton << K{Qt::Key_N, Qt::Key_Space} << no;
     QTest::newRow("finish, N then Enter") << Ask::Finish << K{Qt::Key_N, Qt::Key_Enter} << no;
-    QTest::newRow("finish, Alt+N then S") << Ask::Finish << K{Qt::ALT | Qt::Key_N, Qt::Key_S}
-                                          << no;
-    QTest::newRow("exit, S then N") << Ask::ExitBySair << K{Qt::Key_S, Qt::Key_N}
-                                    << Desktop::Answer::Yes;
+    QTest::newRow("finish, Alt+N then S") << Ask::Finish << K{Qt::ALT | Qt::Key_N, Qt::Key_S} << no;
+    QTest::newRow("exit, S then N")
+        << Ask::ExitBySair << K{Qt::Key_S, Qt::Key_N} << Desktop::Answer::Yes;
 }
 
 void TestBoxes::anAccessKeyAnswersAtOnce()
@@ -459,8 +468,8 @@ void TestBoxes::aKeyHeldBeforeABoxNeverAnswersIt_data()
     QTest::addColumn<QKeyCombination>("key");
     QTest::addColumn<bool>("flagged");
     const QList<std::pair<const char *, QKeyCombination>> keys = {
-        {"S", Qt::Key_S},           {"Alt+S", Qt::ALT | Qt::Key_S}, {"Enter", Qt::Key_Return},
-        {"Esc", Qt::Key_Escape},    {"Space", Qt::Key_Space},
+        {"S", Qt::Key_S},        {"Alt+S", Qt::ALT | Qt::Key_S}, {"Enter", Qt::Key_Return},
+        {"Esc", Qt::Key_Escape}, {"Space", Qt::Key_Space},
     };
     for (const auto &[name, key] : keys) {
         QTest::addRow("%s, repeats not flagged", name) << key << false;
@@ -487,8 +496,7 @@ void TestBoxes::aKeyHeldBeforeABoxNeverAnswersIt()
         holdThenRelease(
             &teste, key, flagged, 12,
             [&] {
-                boxOpenAtTheRelease =
-                    qobject_cast<MessageBox *>(QApplication::activeModalWidget());
+                boxOpenAtTheRelease = qobject_cast<MessageBox *>(QApplication::activeModalWidget());
             },
             [&] {
                 released = true;

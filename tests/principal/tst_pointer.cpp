@@ -66,7 +66,7 @@ struct Session
     QList<QuestionArea::Answer> answers() const { return teste.questionArea()->answers(); }
 };
 
-enum class Target { Option, Age, Button };
+enum class Target { Option, Age, Button, Countdown, CountdownCaption };
 
 } // namespace
 
@@ -152,7 +152,11 @@ void TestPointer::otherButtonsDoNothing_data()
     QTest::addColumn<Target>("target");
     QTest::addColumn<Qt::MouseButton>("button");
     const QList<std::pair<const char *, Target>> targets = {
-        {"option", Target::Option}, {"age", Target::Age}, {"button", Target::Button}};
+        {"option", Target::Option},
+        {"age", Target::Age},
+        {"button", Target::Button},
+        {"countdown", Target::Countdown},
+        {"countdown's caption", Target::CountdownCaption}};
     const QList<std::pair<const char *, Qt::MouseButton>> buttons = {
         {"right", Qt::RightButton},
         {"middle", Qt::MiddleButton},
@@ -163,9 +167,10 @@ void TestPointer::otherButtonsDoNothing_data()
             QTest::addRow("%s, %s button", targetName, buttonName) << target << button;
 }
 
-// Double-clicked with another button, an option of a running test, an age or
-// "Iniciar Teste" with an age chosen: nothing is answered, chosen or pressed,
-// and the focus stays where the primary button left it.
+// Double-clicked with another button, an option of a running test, an age,
+// "Iniciar Teste" with an age chosen or the chronometer: nothing is answered,
+// chosen, pressed or hidden, and the focus stays where the primary button
+// left it.
 void TestPointer::otherButtonsDoNothing()
 {
     QFETCH(Target, target);
@@ -193,12 +198,19 @@ void TestPointer::otherButtonsDoNothing()
         at = start->faceRect().center();
         break;
     }
+    case Target::Countdown:
+    case Target::CountdownCaption:
+        UserActions::startTest(teste);
+        clicked = control<QWidget>(teste, target == Target::Countdown ? "tempo" : "Label52");
+        at = clicked->rect().center();
+        break;
     }
     QWidget *focus = QApplication::focusWidget();
     QVERIFY(focus && focus != clicked);
     const QList<QuestionArea::Answer> answers = session.answers();
     const int age = teste.chosenAge();
     const bool welcome = control<QWidget>(teste, "PainelOculto")->isVisible();
+    const bool chronometer = control<QWidget>(teste, "crono")->isVisible();
 
     QTest::mouseDClick(teste.windowHandle(), button, {}, session.inWindow(clicked, at));
     QTest::qWait(0);
@@ -209,12 +221,16 @@ void TestPointer::otherButtonsDoNothing()
         QCOMPARE(session.answers().at(i).checked, answers.at(i).checked);
     QCOMPARE(teste.chosenAge(), age);
     QCOMPARE(control<QWidget>(teste, "PainelOculto")->isVisible(), welcome);
+    QCOMPARE(control<QWidget>(teste, "crono")->isVisible(), chronometer);
     QVERIFY(session.desktop.messages.isEmpty());
     // The primary button still does what the others did not.
     QTest::mouseClick(teste.windowHandle(), Qt::LeftButton, {}, session.inWindow(clicked, at));
-    QCOMPARE(QApplication::focusWidget() == clicked, target != Target::Button);
+    const bool choice = target == Target::Option || target == Target::Age;
+    QCOMPARE(QApplication::focusWidget() == clicked, choice);
     if (target == Target::Button)
         QVERIFY(!control<QWidget>(teste, "PainelOculto")->isVisible());
+    if (target == Target::Countdown || target == Target::CountdownCaption)
+        QVERIFY(!control<QWidget>(teste, "crono")->isVisible());
 }
 
 void TestPointer::theNameFieldKeepsItsMenu()

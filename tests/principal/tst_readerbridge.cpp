@@ -82,15 +82,26 @@ void tap(QKeyCombination key)
     PlatformKeys::deliver(key, false);
 }
 
-// Runs `then` once a box is up with the keyboard and its guard is over; a box
-// nobody answers within ten seconds is closed, and the case fails on its checks.
-void whenABoxIsUp(QObject *context, std::function<void()> then, int triesLeft = 1000)
+// The guard's clock, which only the cases move.
+qint64 now = 0;
+
+// Lets the moment after a box, in which input is dropped, run out, as a
+// person's pause would.
+void waitAMoment()
+{
+    now += TypeAheadGuard::holdMs;
+}
+
+// Runs `then` once a box is up with the keyboard, after a pause; a box nobody
+// answers within two seconds is closed, and the case fails on its checks.
+void whenABoxIsUp(QObject *context, std::function<void()> then, int triesLeft = 200)
 {
     QTimer::singleShot(10, context, [=] {
         auto *box = qobject_cast<MessageBox *>(QApplication::activeModalWidget());
-        if (box && QApplication::activeWindow() == box && !TypeAheadGuard::holding())
+        if (box && QApplication::activeWindow() == box) {
+            waitAMoment();
             then();
-        else if (triesLeft > 0)
+        } else if (triesLeft > 0)
             whenABoxIsUp(context, then, triesLeft - 1);
         else
             MessageBox::dismissAll();
@@ -120,16 +131,19 @@ void holdThenRelease(QObject *context, QKeyCombination key, bool flagged, int re
 
 // Ends the boxes and the results a case that went wrong leaves open, which
 // would keep their loops, and the case, waiting for ever.
+void endWhatIsOpen()
+{
+    MessageBox::dismissAll();
+    if (auto *results = qobject_cast<TResultados *>(QApplication::activeModalWidget()))
+        results->LMDShapeButton1Click();
+}
+
 class Rescue
 {
 public:
     Rescue()
     {
-        QObject::connect(&m_timer, &QTimer::timeout, &m_timer, [] {
-            MessageBox::dismissAll();
-            if (auto *results = qobject_cast<TResultados *>(QApplication::activeModalWidget()))
-                results->LMDShapeButton1Click();
-        });
+        QObject::connect(&m_timer, &QTimer::timeout, &m_timer, endWhatIsOpen);
         m_timer.start(20000);
     }
 
@@ -193,7 +207,8 @@ private slots:
 void TestReaderBridge::init()
 {
     // Keys of one case must not fall into the guard of the case before.
-    QTRY_VERIFY(!TypeAheadGuard::holding());
+    waitAMoment();
+    QVERIFY(!TypeAheadGuard::holding());
     keysDown().clear();
 }
 
@@ -226,6 +241,14 @@ void TestReaderBridge::aHeldSpacePressesAButtonOnce()
     QVERIFY(stage.show(started));
     teste.findChild<TLMDShapeButton *>(button)->setFocus(Qt::TabFocusReason);
 
+    // A box asked for while the key is still down is the fault itself: the
+    // case ends there, not when the rescue comes.
+    QTimer early;
+    connect(&early, &QTimer::timeout, &teste, [&desktop] {
+        if (desktop.askedWhileAKeyWasDown > 0)
+            endWhatIsOpen();
+    });
+    early.start(10);
     stage.press(Qt::Key_Space);
     bool boxBeforeTheRelease = true;
     bool released = false;
@@ -299,6 +322,7 @@ void TestReaderBridge::aKeyHeldBeforeABoxNeverAnswersIt()
 
 int main(int argc, char *argv[])
 {
+    TypeAheadGuard::setClock([] { return now; });
     RaciomarApp app(argc, argv, isDown);
     TestReaderBridge test;
     return QTest::qExec(&test, argc, argv);

@@ -2,6 +2,7 @@
 
 #include "FinishedTest.h"
 #include "app/Fonts.h"
+#include "app/InputFilters.h"
 #include "app/NoSettings.h"
 #include "app/TypeAheadGuard.h"
 #include "controls/Accessibility.h"
@@ -85,8 +86,10 @@ void TestResultCopy::initTestCase()
 {
     Fonts::install();
     installAccessibility();
-    // As the program does: the file dialog keeps nothing.
+    // As the program does: the file dialog keeps nothing, and keys right
+    // behind a dialog's answer are dropped.
     NoSettings::install();
+    InputFilters::install();
 }
 
 void TestResultCopy::init()

@@ -1,8 +1,8 @@
-#include "frame/TypedCode.h"
+#include "frame/TypedBuffer.h"
 
 #include <utility>
 
-std::optional<QString> TypedCode::take(QChar &key)
+std::optional<QString> TypedBuffer::take(QChar &key)
 {
     if (key != QChar(13)) {
         m_typed += key;

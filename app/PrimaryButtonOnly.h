@@ -15,13 +15,13 @@
 // window, with their double clicks and their releases. Everywhere else they go
 // on as usual: the name field keeps its context menu, and a window that a box
 // blocks, which lets no press through anyway, is left alone.
-class PrimaryButton : public QObject
+class PrimaryButtonOnly : public QObject
 {
     Q_OBJECT
 
 public:
     // Watches the whole application; see InputFilters for where it stands.
-    explicit PrimaryButton(QObject *parent);
+    explicit PrimaryButtonOnly(QObject *parent);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -1,4 +1,4 @@
-#include "app/PrimaryButton.h"
+#include "app/PrimaryButtonOnly.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -31,9 +31,9 @@ bool landsOnAButton(const QWindow *window, QPointF position)
 
 } // namespace
 
-PrimaryButton::PrimaryButton(QObject *parent) : QObject(parent) {}
+PrimaryButtonOnly::PrimaryButtonOnly(QObject *parent) : QObject(parent) {}
 
-bool PrimaryButton::eventFilter(QObject *watched, QEvent *event)
+bool PrimaryButtonOnly::eventFilter(QObject *watched, QEvent *event)
 {
     // Judged at the window, before Qt picks the control and gives it the focus.
     if (!watched->isWindowType())
@@ -50,10 +50,7 @@ bool PrimaryButton::eventFilter(QObject *watched, QEvent *event)
         return true;
     }
     case QEvent::MouseButtonRelease:
-        if (!m_dropped.takeRelease(*static_cast<QMouseEvent *>(event)))
-            return false;
-        event->accept();
-        return true;
+        return m_dropped.takeRelease(*static_cast<QMouseEvent *>(event));
     default:
         return false;
     }

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QAbstractButton>
+
+// What every control of the program that is pressed is built on, so that the
+// rules for presses reach each one the same way: only the primary mouse
+// button (app/PrimaryButtonOnly), a held key presses once (app/HeldKeys),
+// and a screen reader presses it through its click() slot.
+//
+// Qt's buttons also answer Select, Escape and the arrows (which move the
+// focus). These leave those to their window and take only a plain Space,
+// which QAbstractButton turns into a press on its release; a press the focus
+// leaves is dropped, as is a mouse press dragged off.
+class PlainButton : public QAbstractButton
+{
+    Q_OBJECT
+
+public:
+    explicit PlainButton(QWidget *parent = nullptr);
+
+protected:
+    // For a control that was a plain widget before it was pressed: it takes
+    // no focus until given a policy, and the colours of a widget, which its
+    // children inherit, rather than those of a button.
+    void keepWidgetDefaults();
+
+    void keyPressEvent(QKeyEvent *event) override;
+};
