@@ -46,10 +46,9 @@ class QWindow;
 //   nothing more (questions/TScrollBox): only the question area knows what is
 //   in view;
 // - the repeats of a shortcut held on the results window (copy, save,
-//   print), which come on as plain keys, are dropped there rather than typed,
-//   and the repeats of an Esc held to close a box above it leave the window
-//   open (TResultados::takeHeldShortcut and TResultados::keyPressEvent):
-//   they are that window's commands.
+//   print), which come on as plain keys, are dropped there rather than typed
+//   (TResultados::takeHeldShortcut): they are that window's commands. Esc,
+//   held or not, never closes that window, so it needs no rule here.
 // And it must be asked first, before any filter installed later, which
 // RaciomarApp::notify sees to (InputFilters::keepFirst).
 class HeldKeys : public QObject
