@@ -8,14 +8,13 @@
 #include "controls/TFlatHint.h"
 #include "frame/BorderlessFrame.h"
 #include "frame/KeyPreview.h"
+#include "principal/Sitting.h"
 #include "principal/TLMDHiTimer.h"
 #include "questions/QuestionArea.h"
 #include "questions/QuestionBank.h"
-#include "resulta/Scoring.h"
 #include "resulta/TResultados.h"
 
 #include <QCloseEvent>
-#include <QDateTime>
 #include <QFontMetrics>
 #include <QLabel>
 
@@ -44,9 +43,9 @@ TTeste::TTeste(const QuestionBank &bank, QWidget *parent)
     NarrowFit::apply({ui->Label137, ui->Label140}, NarrowFit::wrapsWithinHeight);
     NarrowFit::fitSignature(ui->LMDLabelFill1);
     setFixedSize(size());
+    // The form holds the length of the test.
+    m_sitting = new Sitting(bank.questions(), ui->tempo->testSeconds(), this);
     nameForScreenReaders();
-    // The form holds the length of the test, as the countdown's start.
-    m_testSeconds = ui->tempo->remainingSeconds();
 
     m_area = new QuestionArea(bank, ui->ScrollBox1);
     ui->ScrollBox1->setWidget(m_area);
@@ -60,9 +59,7 @@ TTeste::TTeste(const QuestionBank &bank, QWidget *parent)
     m_finishFocus = ui->finalizateste->focusPolicy();
     ui->finalizateste->setFocusPolicy(Qt::NoFocus);
 
-    ContaTempo = new TLMDHiTimer(this);
-    ContaTempo->setObjectName(QStringLiteral("ContaTempo"));
-    ContaTempo->setInterval(1000);
+    ContaTempo = m_sitting->countdown();
 
     // One hint style for the whole program, for as long as the main window lives.
     FlatHint1 = new TFlatHint(this);
@@ -80,17 +77,14 @@ void TTeste::nameForScreenReaders()
          {ui->id9, ui->id10, ui->id11, ui->id12, ui->id13, ui->id14, ui->id15, ui->id16})
         age->setAccessibleDescription(QStringLiteral("Idade"));
     ui->crono->setAccessibleName(QStringLiteral("Cronômetro"));
-    announceTime();
-}
-
-void TTeste::announceTime()
-{
-    ui->tempo->setAccessibleName(QStringLiteral("Tempo restante: ") + ui->tempo->text());
+    ui->tempo->showSeconds(m_sitting->secondsLeft());
 }
 
 void TTeste::bindEvents()
 {
-    connect(ContaTempo, &TLMDHiTimer::timer, this, &TTeste::ContaTempoTimer);
+    connect(m_sitting, &Sitting::secondsLeftChanged, this, &TTeste::ContaTempoTimer);
+    connect(m_sitting, &Sitting::ended, this, &TTeste::showResults);
+    connect(m_area, &QuestionArea::answered, m_sitting, &Sitting::answer);
     connect(ui->LMDShapeButton2, &TLMDShapeButton::clicked, this, &TTeste::LMDShapeButton2Click);
     connect(ui->finalizateste, &TLMDShapeButton::clicked, this, &TTeste::finalizatesteClick);
     connect(ui->LMDShapeButton1, &TLMDShapeButton::clicked, this, &TTeste::LMDShapeButton1Click);
@@ -108,11 +102,6 @@ QAccessibleInterface *TTeste::createAccessibleInterface()
     return new Accessible::Container(this);
 }
 
-QString TTeste::timeCaption(int seconds)
-{
-    return Scoring::clockText(seconds);
-}
-
 void TTeste::LMDShapeButton2Click()
 {
     if (chosenAge() == 0) {
@@ -121,7 +110,8 @@ void TTeste::LMDShapeButton2Click()
                                        QStringLiteral("Selecione uma idade antes de começar"));
         return;
     }
-    startCountdown();
+    takeWelcomeEntries();
+    m_sitting->start();
     ui->crono->show();
     ui->PainelOculto->hide();
     ui->finalizateste->setFocusPolicy(m_finishFocus);
@@ -145,7 +135,6 @@ void TTeste::finalizatesteClick()
             "Ainda há tempo para continuar, tem certeza que deseja finalizar o teste agora?"));
     if (answer != Desktop::Answer::Yes)
         return;
-    stopCountdown();
     Concluir(false);
 }
 
@@ -161,8 +150,8 @@ void TTeste::SairbtClick()
 
 bool TTeste::FormClose()
 {
-    // On the welcome panel nothing is lost; once the run is ending there is nothing left to ask.
-    if (!ui->PainelOculto->isHidden() || Desktop::current().terminating())
+    // Before the start nothing is lost; once the run is ending there is nothing left to ask.
+    if (!m_sitting->started() || Desktop::current().terminating())
         return true;
     Desktop::current().playSound(Desktop::Sound::Question);
     const Desktop::Answer answer = Desktop::current().showMessage(
@@ -189,15 +178,7 @@ void TTeste::closeEvent(QCloseEvent *event)
 
 void TTeste::ContaTempoTimer()
 {
-    const int remaining = ui->tempo->remainingSeconds();
-    if (remaining <= 0) {
-        stopCountdown();
-        Concluir(false);
-        return;
-    }
-    ui->tempo->setRemainingSeconds(remaining - 1);
-    ui->tempo->setText(timeCaption(remaining - 1));
-    announceTime();
+    ui->tempo->showSeconds(m_sitting->secondsLeft());
 }
 
 void TTeste::tempoClick()
@@ -220,16 +201,6 @@ void TTeste::swapChronometer(QWidget *from, QWidget *to)
         to->setFocus(Qt::TabFocusReason);
 }
 
-void TTeste::startCountdown()
-{
-    ContaTempo->setEnabled(true);
-}
-
-void TTeste::stopCountdown()
-{
-    ContaTempo->setEnabled(false);
-}
-
 int TTeste::chosenAge() const
 {
     const std::array<const QAbstractButton *, 8> choices = {ui->id9,  ui->id10, ui->id11, ui->id12,
@@ -241,35 +212,32 @@ int TTeste::chosenAge() const
     return age;
 }
 
-int TTeste::countCorrectAnswers() const
+bool TTeste::concluded() const
 {
-    const QList<QuestionArea::Answer> answers = m_area->answers();
-    return int(std::count_if(answers.begin(), answers.end(),
-                             [](const QuestionArea::Answer &a) { return a.isCorrect(); }));
+    return m_sitting->phase() == Sitting::Phase::Concluded;
+}
+
+// Who sits is taken from the welcome panel as the test starts, or as the
+// instant finish comes before the start.
+void TTeste::takeWelcomeEntries()
+{
+    m_sitting->setTaker(ui->nome->text(), chosenAge());
 }
 
 void TTeste::Concluir(bool instant)
 {
-    if (m_concluded)
-        return;
-    m_concluded = true;
-    stopCountdown();
+    takeWelcomeEntries();
+    m_sitting->conclude(instant ? Sitting::End::InstantFinish : Sitting::End::Finish);
+}
+
+// The sitting has ended, however it ended: its result is shown.
+void TTeste::showResults()
+{
     // A question still open (the time ran out under it) no longer matters.
     Desktop::current().dismissMessages();
-
-    // With no age chosen (only possible through the instant finish) the age stays blank.
-    Scoring::Result result = Scoring::score(countCorrectAnswers(), chosenAge(), instant);
-    result.name = ui->nome->text();
-    result.endedAt = QDateTime::currentDateTime();
-    // What the countdown had counted when the test ended, however it ended:
-    // all of it when the time ran out, none when the instant finish came
-    // before the start.
-    result.secondsAllowed = m_testSeconds;
-    result.secondsUsed = m_testSeconds - ui->tempo->remainingSeconds();
-
     // The results window goes away on every way out; only a normal close ends the run.
     auto results = std::make_unique<TResultados>(this);
-    results->setResult(result);
+    results->setResult(m_sitting->result());
     results->exec();
     results.reset();
     Desktop::current().requestTerminate();

@@ -48,35 +48,18 @@ QuestionArea::QuestionArea(const QuestionBank &bank, QWidget *parent) : QWidget(
         }
         auto *panel = new QuestionPanel(questions.at(i), this);
         panel->move(0, top);
+        connect(panel, &QuestionPanel::answered, this,
+                [this, i](int option) { emit answered(i, option); });
         m_panels.append(panel);
     }
     setFixedSize(QuestionPanel::panelWidth, bank.contentHeight());
 }
 
-QList<QuestionArea::Answer> QuestionArea::answers() const
-{
-    QList<Answer> answers;
-    answers.reserve(m_panels.size());
-    for (const QuestionPanel *panel : m_panels) {
-        Answer answer;
-        const QList<TLMDRadioButton *> &options = panel->options();
-        for (int i = 0; i < int(options.size()); ++i) {
-            if (options.at(i)->isChecked())
-                answer.checked = i;
-            if (options.at(i)->isCorrect())
-                answer.correct = i;
-        }
-        answers.append(answer);
-    }
-    return answers;
-}
-
 void QuestionArea::colourCorrectOptions(const QColor &colour)
 {
-    const QList<Answer> keyed = answers();
-    for (qsizetype i = 0; i < keyed.size(); ++i)
-        if (keyed.at(i).correct >= 0)
-            m_panels.at(i)->options().at(keyed.at(i).correct)->setColor(colour);
+    for (const QuestionPanel *panel : std::as_const(m_panels))
+        if (TLMDRadioButton *keyed = panel->optionAt(panel->question().keyedOption()))
+            keyed->setColor(colour);
 }
 
 QWidget *QuestionArea::chainTabOrder(QWidget *before)
