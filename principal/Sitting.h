@@ -53,6 +53,7 @@ public:
     const QList<int> &key() const { return m_key; }
     // Answers can be changed but not taken back: this never goes down during a sitting.
     int answeredCount() const { return m_answered; }
+    int unansweredCount() const { return questionCount() - m_answered; }
     int correctAnswers() const;
     // The first unanswered question after `after`, going round past the last;
     // -1 when every question is answered. `after` -1 starts from the first.

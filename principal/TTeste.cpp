@@ -15,6 +15,7 @@
 #include "resulta/TResultados.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QFontMetrics>
 #include <QLabel>
 
@@ -53,11 +54,15 @@ TTeste::TTeste(const QuestionBank &bank, QWidget *parent)
     // chronometer (shown or hidden) comes before "Finalizar o Teste".
     if (QWidget *last = m_area->chainTabOrder(ui->LMDShapeButton2))
         QWidget::setTabOrder(last, ui->crono);
-    // Hidden until the start, "Finalizar o Teste" keeps its place in that
-    // chain but takes no focus: Qt reports a hidden control focusable to
-    // screen readers while it has a focus policy.
-    m_finishFocus = ui->finalizateste->focusPolicy();
-    ui->finalizateste->setFocusPolicy(Qt::NoFocus);
+    // Hidden until the start, "Finalizar o Teste" and "Próxima sem resposta"
+    // keep their place in that chain but take no focus: Qt reports a hidden
+    // control focusable to screen readers while it has a focus policy.
+    for (QWidget *button : {static_cast<QWidget *>(ui->finalizateste),
+                            static_cast<QWidget *>(ui->proximasemresposta)}) {
+        m_shownAtStart.append({button, button->focusPolicy()});
+        button->setFocusPolicy(Qt::NoFocus);
+    }
+    showAnswered(0);
 
     ContaTempo = m_sitting->countdown();
 
@@ -85,6 +90,9 @@ void TTeste::bindEvents()
     connect(m_sitting, &Sitting::secondsLeftChanged, this, &TTeste::ContaTempoTimer);
     connect(m_sitting, &Sitting::ended, this, &TTeste::showResults);
     connect(m_area, &QuestionArea::answered, m_sitting, &Sitting::answer);
+    connect(m_sitting, &Sitting::answeredCountChanged, this, &TTeste::showAnswered);
+    connect(ui->proximasemresposta, &TLMDShapeButton::clicked, this,
+            &TTeste::proximasemrespostaClick);
     connect(ui->LMDShapeButton2, &TLMDShapeButton::clicked, this, &TTeste::LMDShapeButton2Click);
     connect(ui->finalizateste, &TLMDShapeButton::clicked, this, &TTeste::finalizatesteClick);
     connect(ui->LMDShapeButton1, &TLMDShapeButton::clicked, this, &TTeste::LMDShapeButton1Click);
@@ -114,8 +122,11 @@ void TTeste::LMDShapeButton2Click()
     m_sitting->start();
     ui->crono->show();
     ui->PainelOculto->hide();
-    ui->finalizateste->setFocusPolicy(m_finishFocus);
-    ui->finalizateste->show();
+    for (const auto &[button, focus] : std::as_const(m_shownAtStart)) {
+        button->setFocusPolicy(focus);
+        button->show();
+    }
+    ui->respondidas->show();
     // The welcome panel does not come back: its controls leave the focus
     // chain, so that screen readers do not count them as focusable.
     for (QWidget *control : ui->PainelOculto->findChildren<QWidget *>())
@@ -128,14 +139,55 @@ void TTeste::LMDShapeButton2Click()
 
 void TTeste::finalizatesteClick()
 {
+    QString question = QStringLiteral(
+        "Ainda há tempo para continuar, tem certeza que deseja finalizar o teste agora?");
+    // What is left unanswered, in one more line; nothing when all are answered.
+    if (const int left = m_sitting->unansweredCount(); left == 1)
+        question += QStringLiteral("\nHá 1 questão sem resposta.");
+    else if (left > 1)
+        question += QStringLiteral("\nHá %1 questões sem resposta.").arg(left);
     Desktop::current().playSound(Desktop::Sound::Question);
     const Desktop::Answer answer = Desktop::current().showMessage(
-        Desktop::Box::Confirmation, confirmationTitle,
-        QStringLiteral(
-            "Ainda há tempo para continuar, tem certeza que deseja finalizar o teste agora?"));
+        Desktop::Box::Confirmation, confirmationTitle, question);
     if (answer != Desktop::Answer::Yes)
         return;
     Concluir(false);
+}
+
+// The next question left open after the one at the keyboard, or else after
+// the topmost in view, gets the keyboard without being answered.
+void TTeste::proximasemrespostaClick()
+{
+    int from = m_area->questionWithFocus();
+    if (from < 0)
+        from = m_area->topmostInView();
+    const int next = m_sitting->nextUnanswered(from);
+    if (next >= 0)
+        m_area->focusQuestion(next);
+}
+
+void TTeste::showAnswered(int count)
+{
+    ui->respondidas->setText(
+        QStringLiteral("Respondidas: %1 de %2").arg(count).arg(m_sitting->questionCount()));
+    if (m_sitting->unansweredCount() > 0 || !ui->proximasemresposta->isEnabled())
+        return;
+    ui->proximasemresposta->setEnabled(false);
+    ui->proximasemresposta->setText(QStringLiteral("Todas\nrespondidas"));
+    ui->proximasemresposta->setAccessibleName(QStringLiteral("Todas respondidas"));
+}
+
+// F3 anywhere in the running test does what "Próxima sem resposta" does. It
+// is no character, so the typed codes never see it; a held F3 moves once, its
+// repeats reaching here flagged (see HeldKeys).
+void TTeste::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() != Qt::Key_F3 || event->modifiers() != Qt::NoModifier) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    if (!event->isAutoRepeat() && m_sitting->phase() == Sitting::Phase::Running)
+        ui->proximasemresposta->click();
 }
 
 void TTeste::LMDShapeButton1Click()

@@ -49,6 +49,8 @@ public:
     void LMDShapeButton2Click();
     // "Finalizar o Teste"
     void finalizatesteClick();
+    // "Próxima sem resposta" (F3)
+    void proximasemrespostaClick();
     // "Sair"
     void LMDShapeButton1Click();
     // The title strip's close button
@@ -72,6 +74,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void bindEvents();
@@ -79,11 +82,13 @@ private:
     void swapChronometer(QWidget *from, QWidget *to);
     void takeWelcomeEntries();
     void showResults();
+    void showAnswered(int count);
     void showAnswers();
 
     std::unique_ptr<Ui::TTeste> ui;
     QuestionArea *m_area = nullptr;
     Sitting *m_sitting = nullptr;
-    Qt::FocusPolicy m_finishFocus = Qt::TabFocus;
+    // The side column's buttons hidden until the start, with the focus policy they then take.
+    QList<std::pair<QWidget *, Qt::FocusPolicy>> m_shownAtStart;
     TypedCode m_typed;
 };

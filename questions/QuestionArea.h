@@ -35,6 +35,14 @@ public:
     // Gives the keyboard focus to the first question in Tab order, or to its
     // checked option once it is answered.
     void focusFirstQuestion();
+    // Gives question `index` (in bank order) the keyboard as Tab does: its
+    // panel while unanswered, so that nothing is answered, else its checked
+    // option. The area glides it into view.
+    void focusQuestion(int index);
+    // The question whose panel or option has the keyboard, -1 for none.
+    int questionWithFocus() const;
+    // The first question from the top with some part in view, -1 for none.
+    int topmostInView() const;
 
     QAccessibleInterface *createAccessibleInterface() override;
 
@@ -44,6 +52,8 @@ signals:
     void answered(int question, int option);
 
 private:
+    static void giveKeyboard(QuestionPanel *panel);
+
     QList<QuestionPanel *> m_panels;
     bool m_open = false;
 };

@@ -102,7 +102,7 @@ void TestLayout::controlsLieInTheirOrder()
     QCOMPARE(bottomToTop,
              QStringList({"Shape53", "finalizateste", "titulo", "LMDFill1", "LMDFill2", "LMDLabel1",
                           "LMDLabelFill1", "Label53", "Image49", "ocultacrono", "LMDShapeButton1",
-                          "crono", "ScrollBox1", "Panelfechar", "PainelOculto"}));
+                          "respondidas", "proximasemresposta", "crono", "ScrollBox1", "Panelfechar", "PainelOculto"}));
 
     // Where the user's pointer lands on overlapping controls.
     QCOMPARE(control<TPanel>(teste, "PainelOculto")->childAt(137, 247),
@@ -132,6 +132,10 @@ void TestLayout::fontsComeInPixels_data()
                                                  << "Verdana" << 13 << true;
     QTest::newRow("titulo") << "titulo"
                             << "MS Sans Serif" << 11 << true;
+    QTest::newRow("respondidas") << "respondidas"
+                                 << "MS Sans Serif" << 11 << true;
+    QTest::newRow("proximasemresposta, the window's") << "proximasemresposta"
+                                                      << "Verdana" << 13 << true;
     QTest::newRow("LMDLabel1") << "LMDLabel1"
                                << "Verdana" << 37 << true;
     QTest::newRow("LMDLabelFill1") << "LMDLabelFill1"
@@ -180,6 +184,12 @@ void TestLayout::boxesHoldTheirTexts_data()
                                    << "Finalizar o Teste" << QSize(134, 25);
     QTest::newRow("LMDShapeButton1") << "LMDShapeButton1"
                                      << "Sair" << QSize(134, 25);
+    QTest::newRow("proximasemresposta") << "proximasemresposta"
+                                        << "Próxima sem\nresposta" << QSize(134, 38);
+    QTest::newRow("proximasemresposta, all answered") << "proximasemresposta"
+                                                      << "Todas\nrespondidas" << QSize(134, 38);
+    QTest::newRow("respondidas, the widest count") << "respondidas"
+                                                   << "Respondidas: 60 de 60" << QSize(140, 13);
     // Inside the ellipse's middle band rather than its bounding box.
     QTest::newRow("LMDShapeButton2") << "LMDShapeButton2"
                                      << "Iniciar Teste" << QSize(150, 30);
@@ -270,6 +280,7 @@ void TestLayout::hintsBelongToTheirControls()
     QCOMPARE(hints, (QMap<QString, QString>{
                         {"finalizateste", "Finaliza o teste e exibe o resultado"},
                         {"LMDShapeButton1", "Sai do programa"},
+                        {"proximasemresposta", "Leva à próxima questão sem resposta (F3)"},
                         {"crono", hide},
                         {"Label52", hide},
                         {"tempo", hide},
@@ -298,6 +309,9 @@ void TestLayout::paintsTheLayout_data()
     QTest::newRow("Sair face") << false << QPoint(490, 385) << dark;
     QTest::newRow("Sair shadow") << false << QPoint(618, 407) << QColor(78, 102, 124);
     QTest::newRow("finish button face") << true << QPoint(490, 120) << dark;
+    QTest::newRow("no next-unanswered button yet") << false << QPoint(490, 190) << window;
+    QTest::newRow("next-unanswered button face")
+        << true << QPoint(490, 190) << QColor(107, 136, 163);
     QTest::newRow("chronometer, window colour") << true << QPoint(610, 62) << window;
     QTest::newRow("question area") << true << QPoint(10, 364) << QColor(Qt::white);
 }

@@ -71,6 +71,7 @@ private slots:
     void theCountdownStopsAtTheEnd();
     void answersCanChangeButNotGoBack();
     void nothingIsTakenAfterTheEnd();
+    void theNextUnansweredGoesRound();
     void whoSitsIsFixedAtTheStart();
 };
 
@@ -198,6 +199,21 @@ void TestSitting::nothingIsTakenAfterTheEnd()
     QCOMPARE(sitting.answers(), (QList<int>{1, -1, -1}));
     QCOMPARE(sitting.answeredCount(), 1);
     QCOMPARE(sitting.result().correctAnswers, 1);
+}
+
+void TestSitting::theNextUnansweredGoesRound()
+{
+    Sitting sitting(threeQuestions(), 2700);
+    QCOMPARE(sitting.nextUnanswered(-1), 0);
+    QCOMPARE(sitting.nextUnanswered(2), 0);
+    sitting.answer(0, 0);
+    sitting.answer(2, 1);
+    QCOMPARE(sitting.unansweredCount(), 1);
+    QCOMPARE(sitting.nextUnanswered(1), 1);
+    QCOMPARE(sitting.nextUnanswered(2), 1);
+    sitting.answer(1, 0);
+    QCOMPARE(sitting.unansweredCount(), 0);
+    QCOMPARE(sitting.nextUnanswered(0), -1);
 }
 
 void TestSitting::whoSitsIsFixedAtTheStart()
