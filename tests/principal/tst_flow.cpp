@@ -86,6 +86,9 @@ bool running(const TTeste &teste)
 
 const QString finishQuestion = QStringLiteral(
     "Ainda há tempo para continuar, tem certeza que deseja finalizar o teste agora?");
+// Nothing is answered in these runs: the question says all 60 are left.
+const QString finishQuestionAllLeft =
+    finishQuestion + QStringLiteral("\nHá 60 questões sem resposta.");
 const QString exitQuestion =
     QStringLiteral("Se você sair agora todas as suas respostas serão perdidas.\r"
                    "Você tem certeza que deseja sair do teste agora?");
@@ -312,12 +315,12 @@ void TestFlow::finishActsOnlyOnYes()
         QCOMPARE(desktop->messages.size(), 1);
         QCOMPARE(desktop->messages.first().box, Desktop::Box::Confirmation);
         QCOMPARE(desktop->messages.first().title, QStringLiteral("Confirmação"));
-        QCOMPARE(desktop->messages.first().text, finishQuestion);
+        QCOMPARE(desktop->messages.first().text, finishQuestionAllLeft);
         QCOMPARE(desktop->sounds, QList<Desktop::Sound>{Desktop::Sound::Question});
     } else {
         QVERIFY(realBox.seen);
         QCOMPARE(realBox.title, QStringLiteral("Confirmação"));
-        QCOMPARE(realBox.text, finishQuestion);
+        QCOMPARE(realBox.text, finishQuestionAllLeft);
     }
 
     if (reply == Reply::Yes) {
