@@ -223,7 +223,8 @@ void TestUnanswered::theJumpAnswersNothing()
     QVERIFY(run.start());
     run.answer(5);
     const QList<bool> before = checkedStates(run.teste);
-    for (int i = 0; i < 65; ++i) {
+    // Once round all 60 and on.
+    for (int i = 0; i < 61; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F3);
         QVERIFY(run.questionWithTheKeyboard() > 0);
     }
