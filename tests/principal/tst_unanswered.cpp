@@ -5,6 +5,7 @@
 #include "UserActions.h"
 #include "app/Fonts.h"
 #include "app/InputFilters.h"
+#include "controls/Accessibility.h"
 #include "controls/TLMDShapeButton.h"
 #include "controls/TLabel.h"
 #include "questions/QuestionArea.h"
@@ -112,6 +113,7 @@ private slots:
 void TestUnanswered::initTestCase()
 {
     Fonts::install();
+    installAccessibility();
     InputFilters::install(isDown);
     QApplication::setQuitOnLastWindowClosed(false);
 }
@@ -146,7 +148,7 @@ void TestUnanswered::theCountFollowsEveryWayOfAnswering()
     QAccessibleInterface *option =
         QAccessible::queryAccessibleInterface(run.question(3)->options().at(2));
     option->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    QCOMPARE(run.count(), QStringLiteral("Respondidas: 3 de 60"));
+    QTRY_COMPARE(run.count(), QStringLiteral("Respondidas: 3 de 60"));
     // Changed, by click and by arrow: still three.
     click(run.question(1)->options().at(0));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
@@ -316,6 +318,13 @@ void TestUnanswered::readersFindBothByName()
     next->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     QTRY_COMPARE(QApplication::focusWidget(), run.question(2));
     QCOMPARE(run.teste.sitting().answeredCount(), 1);
+    // What a reader then meets is the question, as Tab brings it: its number and prompt.
+    QAccessibleInterface *question =
+        AccessibleTree::find(&run.teste, QAccessible::Grouping, QStringLiteral("Questão 2"));
+    QVERIFY(question);
+    QVERIFY(question->state().focused);
+    QCOMPARE(question->text(QAccessible::Description), run.question(2)->description());
+    QVERIFY(!question->text(QAccessible::Description).isEmpty());
 }
 
 void TestUnanswered::theFinishQuestionSaysWhatIsLeft_data()
