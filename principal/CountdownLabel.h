@@ -1,25 +1,30 @@
 #pragma once
 
 #include "controls/TLMDLabel.h"
+#include "principal/ClockText.h"
 
-// The test window's time label `tempo`: a TLMDLabel that also holds the
-// seconds left of the test in its `Tag`. The form sets the test's length
-// there, and each tick of the countdown takes one from it.
+// The test window's time label `tempo`. The form gives the test's length in
+// its `Tag`; the sitting counts it down and the label shows what is left, to
+// the eye and to screen readers.
 class CountdownLabel : public TLMDLabel
 {
     Q_OBJECT
     // Declared rather than left to a dynamic property, so that uic writes
     // setTag() for the form's `Tag` and a misspelt name does not build.
-    Q_PROPERTY(int Tag READ remainingSeconds WRITE setTag)
+    Q_PROPERTY(int Tag READ testSeconds WRITE setTag)
 
 public:
     using TLMDLabel::TLMDLabel;
 
-    int remainingSeconds() const { return m_remainingSeconds; }
-    void setRemainingSeconds(int seconds) { m_remainingSeconds = seconds; }
-    // The form's name for setRemainingSeconds().
-    void setTag(int seconds) { setRemainingSeconds(seconds); }
+    int testSeconds() const { return m_testSeconds; }
+    void setTag(int seconds) { m_testSeconds = seconds; }
+
+    void showSeconds(int seconds)
+    {
+        setText(clockText(seconds));
+        setAccessibleName(QStringLiteral("Tempo restante: ") + text());
+    }
 
 private:
-    int m_remainingSeconds = 0;
+    int m_testSeconds = 0;
 };

@@ -8,15 +8,15 @@
 #include "controls/TFlatHint.h"
 #include "frame/BorderlessFrame.h"
 #include "frame/KeyPreview.h"
+#include "principal/Sitting.h"
 #include "principal/TLMDHiTimer.h"
 #include "questions/QuestionArea.h"
 #include "questions/QuestionBank.h"
-#include "resulta/Scoring.h"
 #include "resulta/TResultados.h"
 
 #include <QCloseEvent>
-#include <QDateTime>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QLabel>
 
 #include <algorithm>
@@ -44,9 +44,9 @@ TTeste::TTeste(const QuestionBank &bank, QWidget *parent)
     NarrowFit::apply({ui->Label137, ui->Label140}, NarrowFit::wrapsWithinHeight);
     NarrowFit::fitSignature(ui->LMDLabelFill1);
     setFixedSize(size());
+    // The form holds the length of the test.
+    m_sitting = new Sitting(bank.questions(), ui->tempo->testSeconds(), this);
     nameForScreenReaders();
-    // The form holds the length of the test, as the countdown's start.
-    m_testSeconds = ui->tempo->remainingSeconds();
 
     m_area = new QuestionArea(bank, ui->ScrollBox1);
     ui->ScrollBox1->setWidget(m_area);
@@ -54,15 +54,17 @@ TTeste::TTeste(const QuestionBank &bank, QWidget *parent)
     // chronometer (shown or hidden) comes before "Finalizar o Teste".
     if (QWidget *last = m_area->chainTabOrder(ui->LMDShapeButton2))
         QWidget::setTabOrder(last, ui->crono);
-    // Hidden until the start, "Finalizar o Teste" keeps its place in that
-    // chain but takes no focus: Qt reports a hidden control focusable to
-    // screen readers while it has a focus policy.
-    m_finishFocus = ui->finalizateste->focusPolicy();
-    ui->finalizateste->setFocusPolicy(Qt::NoFocus);
+    // Hidden until the start, "Finalizar o Teste" and "Próxima sem resposta"
+    // keep their place in that chain but take no focus: Qt reports a hidden
+    // control focusable to screen readers while it has a focus policy.
+    for (QWidget *button : {static_cast<QWidget *>(ui->finalizateste),
+                            static_cast<QWidget *>(ui->proximasemresposta)}) {
+        m_shownAtStart.append({button, button->focusPolicy()});
+        button->setFocusPolicy(Qt::NoFocus);
+    }
+    showAnswered(0);
 
-    ContaTempo = new TLMDHiTimer(this);
-    ContaTempo->setObjectName(QStringLiteral("ContaTempo"));
-    ContaTempo->setInterval(1000);
+    ContaTempo = m_sitting->countdown();
 
     // One hint style for the whole program, for as long as the main window lives.
     FlatHint1 = new TFlatHint(this);
@@ -80,17 +82,17 @@ void TTeste::nameForScreenReaders()
          {ui->id9, ui->id10, ui->id11, ui->id12, ui->id13, ui->id14, ui->id15, ui->id16})
         age->setAccessibleDescription(QStringLiteral("Idade"));
     ui->crono->setAccessibleName(QStringLiteral("Cronômetro"));
-    announceTime();
-}
-
-void TTeste::announceTime()
-{
-    ui->tempo->setAccessibleName(QStringLiteral("Tempo restante: ") + ui->tempo->text());
+    ui->tempo->showSeconds(m_sitting->secondsLeft());
 }
 
 void TTeste::bindEvents()
 {
-    connect(ContaTempo, &TLMDHiTimer::timer, this, &TTeste::ContaTempoTimer);
+    connect(m_sitting, &Sitting::secondsLeftChanged, this, &TTeste::ContaTempoTimer);
+    connect(m_sitting, &Sitting::ended, this, &TTeste::showResults);
+    connect(m_area, &QuestionArea::answered, m_sitting, &Sitting::answer);
+    connect(m_sitting, &Sitting::answeredCountChanged, this, &TTeste::showAnswered);
+    connect(ui->proximasemresposta, &TLMDShapeButton::clicked, this,
+            &TTeste::proximasemrespostaClick);
     connect(ui->LMDShapeButton2, &TLMDShapeButton::clicked, this, &TTeste::LMDShapeButton2Click);
     connect(ui->finalizateste, &TLMDShapeButton::clicked, this, &TTeste::finalizatesteClick);
     connect(ui->LMDShapeButton1, &TLMDShapeButton::clicked, this, &TTeste::LMDShapeButton1Click);
@@ -108,11 +110,6 @@ QAccessibleInterface *TTeste::createAccessibleInterface()
     return new Accessible::Container(this);
 }
 
-QString TTeste::timeCaption(int seconds)
-{
-    return Scoring::clockText(seconds);
-}
-
 void TTeste::LMDShapeButton2Click()
 {
     if (chosenAge() == 0) {
@@ -121,11 +118,15 @@ void TTeste::LMDShapeButton2Click()
                                        QStringLiteral("Selecione uma idade antes de começar"));
         return;
     }
-    startCountdown();
+    takeWelcomeEntries();
+    m_sitting->start();
     ui->crono->show();
     ui->PainelOculto->hide();
-    ui->finalizateste->setFocusPolicy(m_finishFocus);
-    ui->finalizateste->show();
+    for (const auto &[button, focus] : std::as_const(m_shownAtStart)) {
+        button->setFocusPolicy(focus);
+        button->show();
+    }
+    ui->respondidas->show();
     // The welcome panel does not come back: its controls leave the focus
     // chain, so that screen readers do not count them as focusable.
     for (QWidget *control : ui->PainelOculto->findChildren<QWidget *>())
@@ -138,15 +139,55 @@ void TTeste::LMDShapeButton2Click()
 
 void TTeste::finalizatesteClick()
 {
+    QString question = QStringLiteral(
+        "Ainda há tempo para continuar, tem certeza que deseja finalizar o teste agora?");
+    // What is left unanswered, in one more line; nothing when all are answered.
+    if (const int left = m_sitting->unansweredCount(); left == 1)
+        question += QStringLiteral("\nHá 1 questão sem resposta.");
+    else if (left > 1)
+        question += QStringLiteral("\nHá %1 questões sem resposta.").arg(left);
     Desktop::current().playSound(Desktop::Sound::Question);
     const Desktop::Answer answer = Desktop::current().showMessage(
-        Desktop::Box::Confirmation, confirmationTitle,
-        QStringLiteral(
-            "Ainda há tempo para continuar, tem certeza que deseja finalizar o teste agora?"));
+        Desktop::Box::Confirmation, confirmationTitle, question);
     if (answer != Desktop::Answer::Yes)
         return;
-    stopCountdown();
     Concluir(false);
+}
+
+// The next question left open after the one at the keyboard, or else after
+// the topmost in view, gets the keyboard without being answered.
+void TTeste::proximasemrespostaClick()
+{
+    int from = m_area->questionWithFocus();
+    if (from < 0)
+        from = m_area->topmostInView();
+    const int next = m_sitting->nextUnanswered(from);
+    if (next >= 0)
+        m_area->focusQuestion(next);
+}
+
+void TTeste::showAnswered(int count)
+{
+    ui->respondidas->setText(
+        QStringLiteral("Respondidas: %1 de %2").arg(count).arg(m_sitting->questionCount()));
+    if (m_sitting->unansweredCount() > 0 || !ui->proximasemresposta->isEnabled())
+        return;
+    ui->proximasemresposta->setEnabled(false);
+    ui->proximasemresposta->setText(QStringLiteral("Todas\nrespondidas"));
+    ui->proximasemresposta->setAccessibleName(QStringLiteral("Todas respondidas"));
+}
+
+// F3 anywhere in the running test does what "Próxima sem resposta" does. It
+// is no character, so the typed codes never see it; a held F3 moves once, its
+// repeats reaching here flagged (see HeldKeys).
+void TTeste::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() != Qt::Key_F3 || event->modifiers() != Qt::NoModifier) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    if (!event->isAutoRepeat() && m_sitting->phase() == Sitting::Phase::Running)
+        ui->proximasemresposta->click();
 }
 
 void TTeste::LMDShapeButton1Click()
@@ -161,8 +202,8 @@ void TTeste::SairbtClick()
 
 bool TTeste::FormClose()
 {
-    // On the welcome panel nothing is lost; once the run is ending there is nothing left to ask.
-    if (!ui->PainelOculto->isHidden() || Desktop::current().terminating())
+    // Before the start nothing is lost; once the run is ending there is nothing left to ask.
+    if (!m_sitting->started() || Desktop::current().terminating())
         return true;
     Desktop::current().playSound(Desktop::Sound::Question);
     const Desktop::Answer answer = Desktop::current().showMessage(
@@ -189,15 +230,7 @@ void TTeste::closeEvent(QCloseEvent *event)
 
 void TTeste::ContaTempoTimer()
 {
-    const int remaining = ui->tempo->remainingSeconds();
-    if (remaining <= 0) {
-        stopCountdown();
-        Concluir(false);
-        return;
-    }
-    ui->tempo->setRemainingSeconds(remaining - 1);
-    ui->tempo->setText(timeCaption(remaining - 1));
-    announceTime();
+    ui->tempo->showSeconds(m_sitting->secondsLeft());
 }
 
 void TTeste::tempoClick()
@@ -220,16 +253,6 @@ void TTeste::swapChronometer(QWidget *from, QWidget *to)
         to->setFocus(Qt::TabFocusReason);
 }
 
-void TTeste::startCountdown()
-{
-    ContaTempo->setEnabled(true);
-}
-
-void TTeste::stopCountdown()
-{
-    ContaTempo->setEnabled(false);
-}
-
 int TTeste::chosenAge() const
 {
     const std::array<const QAbstractButton *, 8> choices = {ui->id9,  ui->id10, ui->id11, ui->id12,
@@ -241,35 +264,32 @@ int TTeste::chosenAge() const
     return age;
 }
 
-int TTeste::countCorrectAnswers() const
+bool TTeste::concluded() const
 {
-    const QList<QuestionArea::Answer> answers = m_area->answers();
-    return int(std::count_if(answers.begin(), answers.end(),
-                             [](const QuestionArea::Answer &a) { return a.isCorrect(); }));
+    return m_sitting->phase() == Sitting::Phase::Concluded;
+}
+
+// Who sits is taken from the welcome panel as the test starts, or as the
+// instant finish comes before the start.
+void TTeste::takeWelcomeEntries()
+{
+    m_sitting->setTaker(ui->nome->text(), chosenAge());
 }
 
 void TTeste::Concluir(bool instant)
 {
-    if (m_concluded)
-        return;
-    m_concluded = true;
-    stopCountdown();
+    takeWelcomeEntries();
+    m_sitting->conclude(instant ? Sitting::End::InstantFinish : Sitting::End::Finish);
+}
+
+// The sitting has ended, however it ended: its result is shown.
+void TTeste::showResults()
+{
     // A question still open (the time ran out under it) no longer matters.
     Desktop::current().dismissMessages();
-
-    // With no age chosen (only possible through the instant finish) the age stays blank.
-    Scoring::Result result = Scoring::score(countCorrectAnswers(), chosenAge(), instant);
-    result.name = ui->nome->text();
-    result.endedAt = QDateTime::currentDateTime();
-    // What the countdown had counted when the test ended, however it ended:
-    // all of it when the time ran out, none when the instant finish came
-    // before the start.
-    result.secondsAllowed = m_testSeconds;
-    result.secondsUsed = m_testSeconds - ui->tempo->remainingSeconds();
-
     // The results window goes away on every way out; only a normal close ends the run.
     auto results = std::make_unique<TResultados>(this);
-    results->setResult(result);
+    results->setResult(m_sitting->result());
     results->exec();
     results.reset();
     Desktop::current().requestTerminate();

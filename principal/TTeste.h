@@ -12,13 +12,15 @@ class TTeste;
 }
 class QuestionArea;
 class QuestionBank;
+class Sitting;
 class TFlatHint;
 class TLMDHiTimer;
 
 // The test window: the welcome panel, the 60 questions under a 45-minute
-// countdown, and the end of the test. Each handler is named after the control
-// and event it answers (tempoClick, ContaTempoTimer), so the form and the code
-// read together.
+// countdown, and the end of the test. What the sitting is (its phase, time,
+// answers and result) is held by Sitting; the window shows it and hands the
+// user's acts to it. Each handler is named after the control and event it
+// answers (tempoClick, ContaTempoTimer), so the form and the code read together.
 class TTeste : public QWidget, public AccessibleControl
 {
     Q_OBJECT
@@ -33,22 +35,33 @@ public:
     QAccessibleInterface *createAccessibleInterface() override;
 
     QuestionArea *questionArea() const { return m_area; }
+    Sitting &sitting() const { return *m_sitting; }
+    // The sitting's countdown.
     TLMDHiTimer *ContaTempo = nullptr;
     TFlatHint *FlatHint1 = nullptr;
 
     // Ends the test: scores it, shows the results modally and, once they are
     // closed, ends the program. Acts once per run; `instant` shows the top result.
     void Concluir(bool instant);
-    bool concluded() const { return m_concluded; }
+    bool concluded() const;
 
+    // "Iniciar Teste"
     void LMDShapeButton2Click();
+    // "Finalizar o Teste"
     void finalizatesteClick();
+    // "Próxima sem resposta" (F3)
+    void proximasemrespostaClick();
+    // "Sair"
     void LMDShapeButton1Click();
+    // The title strip's close button
     void SairbtClick();
     // Decides a close request: true lets the window (and the program) go.
     bool FormClose();
+    // Each second the countdown takes off: the chronometer shows what is left.
     void ContaTempoTimer();
+    // The chronometer, "Tempo Restante:" or the time: hides the chronometer
     void tempoClick();
+    // "Clique aqui para exibir novamente o cronômetro"
     void ocultacronoClick();
     // Sees every character typed in the window before the focused control.
     // Enter checks the characters typed since the last Enter against the
@@ -59,25 +72,23 @@ public:
     // 9..16 for the checked age choice, 0 when none is checked.
     int chosenAge() const;
 
-    static QString timeCaption(int seconds);
-
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void bindEvents();
     void nameForScreenReaders();
-    void announceTime();
-    void startCountdown();
-    void stopCountdown();
     void swapChronometer(QWidget *from, QWidget *to);
-    int countCorrectAnswers() const;
+    void takeWelcomeEntries();
+    void showResults();
+    void showAnswered(int count);
     void showAnswers();
 
     std::unique_ptr<Ui::TTeste> ui;
     QuestionArea *m_area = nullptr;
-    bool m_concluded = false;
-    int m_testSeconds = 0;
-    Qt::FocusPolicy m_finishFocus = Qt::TabFocus;
+    Sitting *m_sitting = nullptr;
+    // The side column's buttons hidden until the start, with the focus policy they then take.
+    QList<std::pair<QWidget *, Qt::FocusPolicy>> m_shownAtStart;
     TypedBuffer m_typed;
 };

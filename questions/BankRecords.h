@@ -53,6 +53,8 @@ struct BankOption
     int width = 0;
     int height = 0;
     QString caption;
+    // The answer key: correctMark on the question's one correct option, 0 on the others.
+    static constexpr int correctMark = 1;
     int mark = 0;
     int tab = 0;
     QString description; // a caption-less option's figure, in words
@@ -90,5 +92,14 @@ struct BankQuestion
     bool isFigureQuestion() const
     {
         return kind == Kind::FigureAnalogy || kind == Kind::FigureOddOneOut;
+    }
+
+    // The index in `options` of the one correct option; -1 when none is marked.
+    int keyedOption() const
+    {
+        for (qsizetype i = 0; i < options.size(); ++i)
+            if (options.at(i).mark == BankOption::correctMark)
+                return int(i);
+        return -1;
     }
 };

@@ -48,35 +48,18 @@ QuestionArea::QuestionArea(const QuestionBank &bank, QWidget *parent) : QWidget(
         }
         auto *panel = new QuestionPanel(questions.at(i), this);
         panel->move(0, top);
+        connect(panel, &QuestionPanel::answered, this,
+                [this, i](int option) { emit answered(i, option); });
         m_panels.append(panel);
     }
     setFixedSize(QuestionPanel::panelWidth, bank.contentHeight());
 }
 
-QList<QuestionArea::Answer> QuestionArea::answers() const
-{
-    QList<Answer> answers;
-    answers.reserve(m_panels.size());
-    for (const QuestionPanel *panel : m_panels) {
-        Answer answer;
-        const QList<TLMDRadioButton *> &options = panel->options();
-        for (int i = 0; i < int(options.size()); ++i) {
-            if (options.at(i)->isChecked())
-                answer.checked = i;
-            if (options.at(i)->isCorrect())
-                answer.correct = i;
-        }
-        answers.append(answer);
-    }
-    return answers;
-}
-
 void QuestionArea::colourCorrectOptions(const QColor &colour)
 {
-    const QList<Answer> keyed = answers();
-    for (qsizetype i = 0; i < keyed.size(); ++i)
-        if (keyed.at(i).correct >= 0)
-            m_panels.at(i)->options().at(keyed.at(i).correct)->setColor(colour);
+    for (const QuestionPanel *panel : std::as_const(m_panels))
+        if (TLMDRadioButton *keyed = panel->optionAt(panel->question().keyedOption()))
+            keyed->setColor(colour);
 }
 
 QWidget *QuestionArea::chainTabOrder(QWidget *before)
@@ -127,13 +110,44 @@ void QuestionArea::focusFirstQuestion()
     const auto first = std::min_element(
         m_panels.cbegin(), m_panels.cend(),
         [](const auto *a, const auto *b) { return a->tabPosition() < b->tabPosition(); });
-    if (first == m_panels.cend())
-        return;
-    QuestionPanel *panel = *first;
+    if (first != m_panels.cend())
+        giveKeyboard(*first);
+}
+
+void QuestionArea::focusQuestion(int index)
+{
+    if (QuestionPanel *panel = m_panels.value(index))
+        giveKeyboard(panel);
+}
+
+void QuestionArea::giveKeyboard(QuestionPanel *panel)
+{
     for (TLMDRadioButton *option : panel->options())
         if (option->isChecked()) {
             option->setFocus(Qt::TabFocusReason);
             return;
         }
     panel->setFocus(Qt::TabFocusReason);
+}
+
+int QuestionArea::questionWithFocus() const
+{
+    for (const QWidget *widget = window()->focusWidget(); widget && widget != this;
+         widget = widget->parentWidget())
+        if (const auto *panel = qobject_cast<const QuestionPanel *>(widget))
+            return int(m_panels.indexOf(const_cast<QuestionPanel *>(panel)));
+    return -1;
+}
+
+int QuestionArea::topmostInView() const
+{
+    // The area moves inside its viewport: what shows is the viewport's height from -y().
+    const int top = -y();
+    const int bottom = top + (parentWidget() ? parentWidget()->height() : height());
+    for (int i = 0; i < int(m_panels.size()); ++i) {
+        const QRect place = m_panels.at(i)->geometry();
+        if (place.bottom() >= top && place.top() < bottom)
+            return i;
+    }
+    return -1;
 }

@@ -20,19 +20,8 @@ public:
 
     const QList<QuestionPanel *> &panels() const { return m_panels; }
 
-    // One question's answer: which of its options (by tab rank) is checked
-    // and which carries the correct mark, -1 for none. The options of a
-    // question exclude each other, and each has one correct mark.
-    struct Answer
-    {
-        int checked = -1;
-        int correct = -1;
-        bool isCorrect() const { return checked >= 0 && checked == correct; }
-    };
-    // The answers of all questions, in bank order.
-    QList<Answer> answers() const;
-
-    // Shows the key: the correct option of every question takes the colour.
+    // Shows the key: the correct option of every question, as its record
+    // marks it, takes the colour.
     void colourCorrectOptions(const QColor &colour);
 
     // Chains the questions into the window's Tab order after `before`: panels
@@ -46,10 +35,25 @@ public:
     // Gives the keyboard focus to the first question in Tab order, or to its
     // checked option once it is answered.
     void focusFirstQuestion();
+    // Gives question `index` (in bank order) the keyboard as Tab does: its
+    // panel while unanswered, so that nothing is answered, else its checked
+    // option. The area glides it into view.
+    void focusQuestion(int index);
+    // The question whose panel or option has the keyboard, -1 for none.
+    int questionWithFocus() const;
+    // The first question from the top with some part in view, -1 for none.
+    int topmostInView() const;
 
     QAccessibleInterface *createAccessibleInterface() override;
 
+signals:
+    // An option was checked: the question's index in the bank and the
+    // option's index in its record.
+    void answered(int question, int option);
+
 private:
+    static void giveKeyboard(QuestionPanel *panel);
+
     QList<QuestionPanel *> m_panels;
     bool m_open = false;
 };

@@ -114,10 +114,15 @@ QuestionPanel::QuestionPanel(const BankQuestion &question, QWidget *parent)
     }
     for (int i = 0; i < question.options.size(); ++i)
         addOption(question.options.at(i), i + 1, int(question.options.size()));
+    m_inBankOrder = m_options;
     std::stable_sort(m_options.begin(), m_options.end(),
                      [](const auto *a, const auto *b) { return a->tabRank() < b->tabRank(); });
-    for (TLMDRadioButton *option : std::as_const(m_options))
-        connect(option, &TLMDRadioButton::toggled, this, &QuestionPanel::updateFocusPolicy);
+    for (int i = 0; i < int(m_inBankOrder.size()); ++i)
+        connect(m_inBankOrder.at(i), &TLMDRadioButton::toggled, this, [this, i](bool checked) {
+            updateFocusPolicy();
+            if (checked)
+                emit answered(i);
+        });
     updateFocusPolicy();
 }
 
@@ -293,7 +298,6 @@ void QuestionPanel::addOption(const BankOption &option, int place, int count)
     // A glyph-only option is named by the figure it chooses, or else by its place.
     button->setDescription(option.description);
     button->setPlace(place, count);
-    button->setMark(option.mark);
     button->setTabRank(option.tab);
     button->setGeometry(option.left, option.top, option.width, option.height);
     m_options.append(button);

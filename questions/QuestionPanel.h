@@ -30,6 +30,9 @@ public:
     int tabPosition() const { return m_tab; }
     // The options in their tab ranks.
     const QList<TLMDRadioButton *> &options() const { return m_options; }
+    // The record the panel was made from; its options are counted in its order.
+    const BankQuestion &question() const { return m_question; }
+    TLMDRadioButton *optionAt(int index) const { return m_inBankOrder.value(index); }
 
     // Whether an unanswered panel takes the focus by Tab and is shown to
     // screen readers; off while the questions are covered.
@@ -44,6 +47,10 @@ public:
     const QList<QWidget *> &readInDescription() const { return m_readInDescription; }
 
     QAccessibleInterface *createAccessibleInterface() override;
+
+signals:
+    // One of its options was checked: its index in the record's order.
+    void answered(int option);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -63,5 +70,6 @@ private:
     BankQuestion m_question; // its texts shared with the bank, read when spoken
     bool m_open = false;
     QList<TLMDRadioButton *> m_options;
+    QList<TLMDRadioButton *> m_inBankOrder;
     QList<QWidget *> m_readInDescription;
 };

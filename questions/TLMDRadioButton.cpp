@@ -1,13 +1,12 @@
 #include "questions/TLMDRadioButton.h"
 
 #include "assets/Assets.h"
+#include "questions/QuestionPanel.h"
 
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <QStyleOptionFocusRect>
-
-#include <algorithm>
 
 namespace {
 
@@ -80,7 +79,7 @@ const QPixmap &glyphCell(int index, qreal devicePixelRatio)
 TLMDRadioButton::TLMDRadioButton(QWidget *parent) : QAbstractButton(parent)
 {
     setCheckable(true);
-    setAutoExclusive(false); // exclusivity is by panel and by exact class, handled below
+    setAutoExclusive(false); // exclusivity is by the question's own options, handled below
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::ClickFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -223,23 +222,15 @@ void TLMDRadioButton::onToggled(bool checked)
             other->setChecked(false);
 }
 
-// Options of the same panel, in their tab ranks. Only this exact class takes
-// part: a control derived from it neither unchecks the options nor joins the
-// arrow keys' walk. (Scoring does not look here: it reads the answers from
-// the options each panel made from the bank, see QuestionArea::answers.)
+// The options of the question this one belongs to, in their tab ranks. An
+// option the question did not make takes no part: it neither unchecks them
+// nor joins the arrow keys' walk.
 QList<TLMDRadioButton *> TLMDRadioButton::panelOptions() const
 {
-    QList<TLMDRadioButton *> options;
-    if (!parentWidget())
-        return options;
-    const auto children = parentWidget()->findChildren<TLMDRadioButton *>(
-        QString(), Qt::FindDirectChildrenOnly);
-    for (TLMDRadioButton *child : children)
-        if (child->metaObject() == &TLMDRadioButton::staticMetaObject)
-            options.append(child);
-    std::stable_sort(options.begin(), options.end(),
-                     [](const auto *a, const auto *b) { return a->tabRank() < b->tabRank(); });
-    return options;
+    const auto *question = qobject_cast<const QuestionPanel *>(parentWidget());
+    if (!question || !question->options().contains(const_cast<TLMDRadioButton *>(this)))
+        return {};
+    return question->options();
 }
 
 void TLMDRadioButton::moveFocus(int step)

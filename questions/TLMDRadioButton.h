@@ -10,22 +10,16 @@
 // the focus merely comes back with its window), and once a panel
 // is answered it can be changed but never cleared. Tab reaches an option only
 // while it is checked; the arrow keys walk the panel's options in their tab
-// ranks, wrapping at both ends. `Tag` carries the question's answer key: the
-// bank's mark, CorrectMark on the one correct option and 0 on the others.
+// ranks, wrapping at both ends. The answer key is not here: the sitting reads
+// it from the bank's records.
 class TLMDRadioButton : public QAbstractButton, public AccessibleControl
 {
     Q_OBJECT
-    Q_PROPERTY(int Tag READ mark WRITE setMark)
     Q_PROPERTY(int TabRank READ tabRank WRITE setTabRank)
     Q_PROPERTY(QColor Color READ color WRITE setColor)
 
 public:
     explicit TLMDRadioButton(QWidget *parent = nullptr);
-
-    static constexpr int CorrectMark = 1;
-    int mark() const { return m_mark; }
-    void setMark(int mark) { m_mark = mark; }
-    bool isCorrect() const { return m_mark == CorrectMark; }
 
     // Place among the panel's options for keyboard movement.
     int tabRank() const { return m_tabRank; }
@@ -72,7 +66,6 @@ private:
     QList<TLMDRadioButton *> panelOptions() const;
     void moveFocus(int step);
 
-    int m_mark = 0;
     int m_tabRank = 0;
     int m_place = 0;
     int m_count = 0;

@@ -1,5 +1,7 @@
 #include "resulta/ResultText.h"
 
+#include "principal/ClockText.h"
+
 #include <QStringList>
 
 namespace ResultText {
@@ -38,8 +40,8 @@ namespace {
 // "32:10 de 45:00": how much of the test the countdown had counted.
 QString timeUsed(const Scoring::Result &result)
 {
-    return Scoring::clockText(result.secondsUsed) + QStringLiteral(" de ") +
-           Scoring::clockText(result.secondsAllowed);
+    return clockText(result.secondsUsed) + QStringLiteral(" de ") +
+           clockText(result.secondsAllowed);
 }
 
 } // namespace

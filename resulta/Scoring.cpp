@@ -117,11 +117,6 @@ QString rangeWords(Band band)
     return range(band, words);
 }
 
-QString clockText(int seconds)
-{
-    return QStringLiteral("%1:%2").arg(seconds / 60).arg(seconds % 60, 2, 10, QLatin1Char('0'));
-}
-
 Result score(int correctAnswers, int age, bool instant)
 {
     Result result;

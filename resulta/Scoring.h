@@ -53,9 +53,6 @@ QString bandName(Band band);
 QString rangeLabel(Band band);
 QString rangeWords(Band band);
 
-// Minutes and two-digit seconds, as the countdown shows them: "9:59".
-QString clockText(int seconds);
-
 // What a finished test shows.
 struct Result
 {

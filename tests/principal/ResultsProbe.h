@@ -18,6 +18,8 @@ struct ResultsProbe
     QString iq;
     int rowTop = -1;
     int windowsSeen = 0;
+    // All the window was given.
+    Scoring::Result result;
     std::function<void(TResultados *)> whileShown;
 
     void armFor(QObject *context)
@@ -36,6 +38,7 @@ private:
         age = control<TLabel>(*results, "Iddade")->text();
         iq = results->iqText();
         rowTop = results->highlightTop();
+        result = results->result();
         if (whileShown)
             whileShown(results);
         results->LMDShapeButton1Click();

@@ -5,6 +5,7 @@
 #include "controls/TFlatRadioButton.h"
 #include "controls/TLMDLabel.h"
 #include "controls/TLMDShapeButton.h"
+#include "principal/Sitting.h"
 #include "principal/TLMDHiTimer.h"
 #include "support/Activate.h"
 #include "support/Controls.h"
@@ -53,7 +54,7 @@ inline void startTest(TTeste &teste, int age = 10)
 
 inline int remaining(const TTeste &teste)
 {
-    return control<TLMDLabel>(teste, "tempo")->property("Tag").toInt();
+    return teste.sitting().secondsLeft();
 }
 
 inline void tick(TTeste &teste, int times = 1)

@@ -60,7 +60,7 @@ void start(TTeste &teste)
 
 int remaining(const TTeste &teste)
 {
-    return teste.findChild<QWidget *>(QStringLiteral("tempo"))->property("Tag").toInt();
+    return teste.sitting().secondsLeft();
 }
 
 bool running(const TTeste &teste)

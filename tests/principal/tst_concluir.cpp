@@ -2,6 +2,7 @@
 
 #include "ResultsProbe.h"
 #include "controls/TFlatEdit.h"
+#include "principal/Sitting.h"
 #include "questions/QuestionArea.h"
 #include "questions/QuestionPanel.h"
 #include "questions/TLMDRadioButton.h"
@@ -21,13 +22,6 @@ QAbstractButton *ageChoice(TTeste &teste, int age)
 {
     return teste.findChild<QAbstractButton *>(QStringLiteral("id%1").arg(age));
 }
-
-// An option-like control slipped into a panel after the area was built.
-class DerivedOption : public TLMDRadioButton
-{
-public:
-    using TLMDRadioButton::TLMDRadioButton;
-};
 
 } // namespace
 
@@ -73,8 +67,7 @@ void TestConcluir::sameOptionInEveryPanel()
         const auto options = readingOrder(panel);
         TLMDRadioButton *chosen = nullptr;
         if (position == -1)
-            chosen = *std::find_if(options.begin(), options.end(),
-                                   [](const auto *o) { return o->mark() == 1; });
+            chosen = AnswerOptions::keyed(panel);
         else if (position == 0)
             chosen = options.last();
         else if (position <= options.size())
@@ -124,16 +117,22 @@ void TestConcluir::onlyTheQuestionAreasOwnOptionsCount()
     FakeDesktop desktop;
     TTeste teste;
     ageChoice(teste, 10)->setChecked(true);
+    // An option slipped into the first question after the area was built,
+    // where the keyed one lies, is no answer.
     QuestionPanel *first = teste.questionArea()->panels().first();
-    auto *impostor = new DerivedOption(first);
-    impostor->setMark(1);
+    auto *impostor = new TLMDRadioButton(first);
+    impostor->setGeometry(AnswerOptions::keyed(first)->geometry());
     impostor->setChecked(true);
-    // A checked option without the mark adds nothing either.
-    const auto options = readingOrder(teste.questionArea()->panels().at(1));
-    const auto unmarked = std::find_if(options.begin(), options.end(),
-                                       [](const auto *o) { return o->mark() == 0; });
-    (*unmarked)->setChecked(true);
+    // A checked option other than the keyed one adds nothing either.
+    const QuestionPanel *second = teste.questionArea()->panels().at(1);
+    const auto options = readingOrder(second);
+    const auto unkeyed = std::find_if(options.begin(), options.end(), [second](const auto *o) {
+        return o != AnswerOptions::keyed(second);
+    });
+    (*unkeyed)->setChecked(true);
     QCOMPARE(AnswerOptions::all(teste.questionArea()).size(), 296);
+    QCOMPARE(teste.sitting().answers().first(), -1);
+    QCOMPARE(teste.sitting().answeredCount(), 1);
 
     ResultsProbe probe;
     probe.armFor(&teste);

@@ -10,6 +10,7 @@
 #include "controls/TLMDShapeButton.h"
 #include "controls/TLabel.h"
 #include "controls/TPanel.h"
+#include "principal/ClockText.h"
 #include "support/Controls.h"
 #include "support/FakeDesktop.h"
 
@@ -96,7 +97,7 @@ void TestCountdown::captionOfTheRemainingTime()
 {
     QFETCH(int, seconds);
     QFETCH(QString, caption);
-    QCOMPARE(TTeste::timeCaption(seconds), caption);
+    QCOMPARE(clockText(seconds), caption);
 }
 
 void TestCountdown::nothingCountsBeforeTheStart()

@@ -162,7 +162,8 @@ void TestKeyboard::runningTabVisitsEveryQuestionThenTheButtons()
     teste.questionArea()->focusFirstQuestion();
     QCOMPARE(focusName(), QStringLiteral("Questao1"));
     QStringList expected = panelsByTab(teste).mid(1);
-    expected << "crono" << "finalizateste" << "LMDShapeButton1" << "Sairbt" << "Questao1";
+    expected << "crono" << "finalizateste" << "proximasemresposta" << "LMDShapeButton1" << "Sairbt"
+             << "Questao1";
     QCOMPARE(walk(int(expected.size())), expected);
     // Tabbing over the questions answers none of them.
     for (const QuestionPanel *panel : teste.questionArea()->panels())

@@ -63,7 +63,7 @@ struct Session
     }
     // Where `control` lies in the window, `at` inside it.
     QPoint inWindow(const QWidget *control, QPoint at) const { return control->mapTo(&teste, at); }
-    QList<QuestionArea::Answer> answers() const { return teste.questionArea()->answers(); }
+    QList<int> answers() const { return teste.sitting().answers(); }
 };
 
 enum class Target { Option, Age, Button, Countdown, CountdownCaption };
@@ -142,9 +142,10 @@ void TestPointer::aDoubleClickAnswersWhatItLandsOn()
     QCOMPARE(QApplication::focusWidget(), target);
     QCOMPARE(session.bar()->value(), scrolled);
     int answered = 0;
-    for (const QuestionArea::Answer &answer : session.answers())
-        answered += answer.checked >= 0;
+    for (const int answer : session.answers())
+        answered += answer >= 0;
     QCOMPARE(answered, 1);
+    QCOMPARE(session.teste.sitting().answeredCount(), 1);
 }
 
 void TestPointer::otherButtonsDoNothing_data()
@@ -207,7 +208,7 @@ void TestPointer::otherButtonsDoNothing()
     }
     QWidget *focus = QApplication::focusWidget();
     QVERIFY(focus && focus != clicked);
-    const QList<QuestionArea::Answer> answers = session.answers();
+    const QList<int> answers = session.answers();
     const int age = teste.chosenAge();
     const bool welcome = control<QWidget>(teste, "PainelOculto")->isVisible();
     const bool chronometer = control<QWidget>(teste, "crono")->isVisible();
@@ -216,9 +217,7 @@ void TestPointer::otherButtonsDoNothing()
     QTest::qWait(0);
 
     QCOMPARE(QApplication::focusWidget(), focus);
-    QCOMPARE(session.answers().size(), answers.size());
-    for (qsizetype i = 0; i < answers.size(); ++i)
-        QCOMPARE(session.answers().at(i).checked, answers.at(i).checked);
+    QCOMPARE(session.answers(), answers);
     QCOMPARE(teste.chosenAge(), age);
     QCOMPARE(control<QWidget>(teste, "PainelOculto")->isVisible(), welcome);
     QCOMPARE(control<QWidget>(teste, "crono")->isVisible(), chronometer);

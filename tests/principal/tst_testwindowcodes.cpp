@@ -120,7 +120,9 @@ void TestTestWindowCodes::showAnswersColoursExactlyTheKeyedOptions()
     const auto options = AnswerOptions::all(m_teste->questionArea());
     QCOMPARE(options.size(), 296);
     for (const TLMDRadioButton *option : options) {
-        QCOMPARE(option->color(), option->mark() == 1 ? khaki : QColor(Qt::white));
+        const auto *question = static_cast<const QuestionPanel *>(option->parentWidget());
+        QCOMPARE(option->color(),
+                 option == AnswerOptions::keyed(question) ? khaki : QColor(Qt::white));
         QVERIFY(!option->isChecked());
     }
     // The age choices look exactly as before (the edit's caret aside, blanked out).

@@ -1,10 +1,11 @@
-// What the question area reports as the answers given on it.
+// What the question area reports of the answers given on it, and the key it shows.
 #include "questions/QuestionArea.h"
 #include "questions/QuestionBank.h"
 #include "questions/QuestionPanel.h"
 #include "questions/TLMDRadioButton.h"
 #include "support/AnswerOptions.h"
 
+#include <QSignalSpy>
 #include <QTest>
 
 #include <memory>
@@ -16,9 +17,9 @@ class TestAnswers : public QObject
 private slots:
     void init();
     void untouchedAreaHasNoAnswers();
-    void answerFollowsTheCheckedOption();
+    void eachCheckIsReportedInTheRecordsOrder();
     void onlyTheAreasOwnOptionsAnswer();
-    void keyColoursExactlyTheMarkedOptions();
+    void keyColoursExactlyTheKeyedOptions();
 
 private:
     std::unique_ptr<QuestionArea> m_area;
@@ -31,56 +32,57 @@ void TestAnswers::init()
 
 void TestAnswers::untouchedAreaHasNoAnswers()
 {
-    const QList<QuestionArea::Answer> answers = m_area->answers();
-    QCOMPARE(answers.size(), 60);
-    for (qsizetype i = 0; i < answers.size(); ++i) {
-        QCOMPARE(answers.at(i).checked, -1);
-        QVERIFY(!answers.at(i).isCorrect());
-        const auto &options = m_area->panels().at(i)->options();
-        QVERIFY(answers.at(i).correct >= 0 && answers.at(i).correct < options.size());
-        QCOMPARE(options.at(answers.at(i).correct)->mark(), 1);
+    QCOMPARE(m_area->panels().size(), 60);
+    for (const QuestionPanel *panel : m_area->panels()) {
+        QVERIFY(AnswerOptions::keyed(panel));
+        for (const TLMDRadioButton *option : panel->options())
+            QVERIFY(!option->isChecked());
     }
 }
 
-void TestAnswers::answerFollowsTheCheckedOption()
+void TestAnswers::eachCheckIsReportedInTheRecordsOrder()
 {
+    QSignalSpy answered(m_area.get(), &QuestionArea::answered);
+    // The third question's options differ in record and tab order.
     const QuestionPanel *third = m_area->panels().at(2);
-    const int correct = m_area->answers().at(2).correct;
-    const int wrong = correct == 0 ? 1 : 0;
-    third->options().at(wrong)->setChecked(true);
-    QCOMPARE(m_area->answers().at(2).checked, wrong);
-    QVERIFY(!m_area->answers().at(2).isCorrect());
-    third->options().at(correct)->setChecked(true);
-    QCOMPARE(m_area->answers().at(2).checked, correct);
-    QVERIFY(m_area->answers().at(2).isCorrect());
-    // The other questions are untouched.
-    int answered = 0;
-    for (const QuestionArea::Answer &a : m_area->answers())
-        answered += a.checked >= 0 ? 1 : 0;
-    QCOMPARE(answered, 1);
+    const int count = int(third->question().options.size());
+    for (const int option : {count - 1, 0, 0}) {
+        TLMDRadioButton *widget = third->optionAt(option);
+        QCOMPARE(widget->tabRank(), third->question().options.at(option).tab);
+        widget->setChecked(true);
+    }
+    // Checking the checked option again says nothing new.
+    QCOMPARE(answered.size(), 2);
+    QCOMPARE(answered.at(0), (QVariantList{2, count - 1}));
+    QCOMPARE(answered.at(1), (QVariantList{2, 0}));
 }
 
 void TestAnswers::onlyTheAreasOwnOptionsAnswer()
 {
-    const int correct = m_area->answers().first().correct;
+    QSignalSpy answered(m_area.get(), &QuestionArea::answered);
+    const QuestionPanel *first = m_area->panels().first();
     auto *stray = new TLMDRadioButton(m_area->panels().first());
-    stray->setMark(1);
     stray->setChecked(true);
-    const QuestionArea::Answer answer = m_area->answers().first();
-    QCOMPARE(answer.checked, -1);
-    QCOMPARE(answer.correct, correct);
-    QVERIFY(!answer.isCorrect());
+    QCOMPARE(answered.size(), 0);
+    // Neither takes the other's check away.
+    first->optionAt(0)->setChecked(true);
+    QVERIFY(stray->isChecked());
+    stray->setChecked(false);
+    stray->setChecked(true);
+    QVERIFY(first->optionAt(0)->isChecked());
+    QCOMPARE(answered.size(), 1);
 }
 
-void TestAnswers::keyColoursExactlyTheMarkedOptions()
+void TestAnswers::keyColoursExactlyTheKeyedOptions()
 {
     const QColor key(0xE3, 0xE4, 0xCC);
     m_area->colourCorrectOptions(key);
     int coloured = 0;
-    for (const TLMDRadioButton *option : AnswerOptions::all(m_area.get())) {
-        QCOMPARE(option->color() == key, option->mark() == 1);
-        coloured += option->color() == key ? 1 : 0;
-    }
+    for (const QuestionPanel *panel : m_area->panels())
+        for (const TLMDRadioButton *option : panel->options()) {
+            QCOMPARE(option->color() == key, option == AnswerOptions::keyed(panel));
+            coloured += option->color() == key ? 1 : 0;
+        }
     QCOMPARE(coloured, 60);
 }
 

@@ -21,6 +21,12 @@ inline QList<TLMDRadioButton *> all(const QuestionArea *area)
     return options;
 }
 
+// The option the question's record keys as correct.
+inline TLMDRadioButton *keyed(const QuestionPanel *panel)
+{
+    return panel->optionAt(panel->question().keyedOption());
+}
+
 // A panel's options as they are read: by top, then left.
 inline QList<TLMDRadioButton *> readingOrder(const QuestionPanel *panel)
 {
