@@ -120,6 +120,11 @@ void TTeste::LMDShapeButton2Click()
     }
     takeWelcomeEntries();
     m_sitting->start();
+    // The keyboard goes on to the first question before the welcome panel
+    // hides: hiding the button that has it would first hand it to whatever
+    // follows, which a screen reader would announce on the way.
+    m_area->setOpenToKeyboard(true);
+    m_area->focusFirstQuestion();
     ui->crono->show();
     ui->PainelOculto->hide();
     for (const auto &[button, focus] : std::as_const(m_shownAtStart)) {
@@ -131,10 +136,6 @@ void TTeste::LMDShapeButton2Click()
     // chain, so that screen readers do not count them as focusable.
     for (QWidget *control : ui->PainelOculto->findChildren<QWidget *>())
         control->setFocusPolicy(Qt::NoFocus);
-    // The keyboard goes on to the first question, not to whatever follows the
-    // hidden welcome panel.
-    m_area->setOpenToKeyboard(true);
-    m_area->focusFirstQuestion();
 }
 
 void TTeste::finalizatesteClick()
@@ -147,8 +148,8 @@ void TTeste::finalizatesteClick()
     else if (left > 1)
         question += QStringLiteral("\nHá %1 questões sem resposta.").arg(left);
     Desktop::current().playSound(Desktop::Sound::Question);
-    const Desktop::Answer answer = Desktop::current().showMessage(
-        Desktop::Box::Confirmation, confirmationTitle, question);
+    const Desktop::Answer answer =
+        Desktop::current().showMessage(Desktop::Box::Confirmation, confirmationTitle, question);
     if (answer != Desktop::Answer::Yes)
         return;
     Concluir(false);

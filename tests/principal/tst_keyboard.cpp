@@ -114,9 +114,18 @@ void TestKeyboard::welcomeTabCycle()
     QVERIFY(session.show());
     auto &[desktop, teste] = session;
     QCOMPARE(focusName(), QStringLiteral("nome"));
-    const QStringList forward = {"id9",  "id10", "id11", "id12", "id13", "id14",
-                                 "id15", "id16", "LMDShapeButton2", "LMDShapeButton1",
-                                 "Sairbt", "nome"};
+    const QStringList forward = {"id9",
+                                 "id10",
+                                 "id11",
+                                 "id12",
+                                 "id13",
+                                 "id14",
+                                 "id15",
+                                 "id16",
+                                 "LMDShapeButton2",
+                                 "LMDShapeButton1",
+                                 "Sairbt",
+                                 "nome"};
     // The covered questions and the hidden "Finalizar o Teste" are no stops.
     QCOMPARE(walk(int(forward.size())), forward);
     QStringList backward = forward;
@@ -145,10 +154,18 @@ void TestKeyboard::startingNeedsAnAgeAlsoByKeyboard()
     press(Qt::Key_Space);
     QCOMPARE(teste.chosenAge(), 13);
     walk(4);
+    // A screen reader announces every control the keyboard lands on, even on the way.
+    QStringList landedOn;
+    const auto watching =
+        connect(qApp, &QApplication::focusChanged, this, [&landedOn](QWidget *, QWidget *now) {
+            landedOn.append(now ? now->objectName() : QString());
+        });
     press(Qt::Key_Space);
+    disconnect(watching);
     QVERIFY(!control<TPanel>(teste, "PainelOculto")->isVisible());
     QVERIFY(teste.ContaTempo->isArmed());
-    // The keyboard goes on to the first question, unanswered.
+    // The keyboard goes straight on to the first question, unanswered.
+    QCOMPARE(landedOn, QStringList{QStringLiteral("Questao1")});
     QCOMPARE(focusName(), QStringLiteral("Questao1"));
     for (const TLMDRadioButton *option : teste.questionArea()->panels().first()->options())
         QVERIFY(!option->isChecked());
@@ -162,7 +179,11 @@ void TestKeyboard::runningTabVisitsEveryQuestionThenTheButtons()
     teste.questionArea()->focusFirstQuestion();
     QCOMPARE(focusName(), QStringLiteral("Questao1"));
     QStringList expected = panelsByTab(teste).mid(1);
-    expected << "crono" << "finalizateste" << "proximasemresposta" << "LMDShapeButton1" << "Sairbt"
+    expected << "crono"
+             << "finalizateste"
+             << "proximasemresposta"
+             << "LMDShapeButton1"
+             << "Sairbt"
              << "Questao1";
     QCOMPARE(walk(int(expected.size())), expected);
     // Tabbing over the questions answers none of them.
@@ -170,8 +191,8 @@ void TestKeyboard::runningTabVisitsEveryQuestionThenTheButtons()
         for (const TLMDRadioButton *option : panel->options())
             QVERIFY(!option->isChecked());
     // The order the tab positions give: 1, 2, 5, 4, 3, 6, ...
-    QCOMPARE(expected.mid(0, 5), QStringList({"Questao2", "Questao5", "Questao4", "Questao3",
-                                               "Questao6"}));
+    QCOMPARE(expected.mid(0, 5),
+             QStringList({"Questao2", "Questao5", "Questao4", "Questao3", "Questao6"}));
 }
 
 void TestKeyboard::arrowsAnswerAndTheAnswerBecomesTheStop()
@@ -331,8 +352,8 @@ void TestKeyboard::arrowsMoveTheAgeChoice()
     QCOMPARE(teste.chosenAge(), 9);
 
     const QList<std::pair<Qt::Key, int>> moves = {
-        {Qt::Key_Right, 10}, {Qt::Key_Right, 11}, {Qt::Key_Down, 12}, {Qt::Key_Right, 13},
-        {Qt::Key_Up, 12},    {Qt::Key_Left, 11},  {Qt::Key_Left, 10}, {Qt::Key_Left, 9},
+        {Qt::Key_Right, 10}, {Qt::Key_Right, 11}, {Qt::Key_Down, 12},  {Qt::Key_Right, 13},
+        {Qt::Key_Up, 12},    {Qt::Key_Left, 11},  {Qt::Key_Left, 10},  {Qt::Key_Left, 9},
         {Qt::Key_Left, 16},  {Qt::Key_Down, 9},   {Qt::Key_Right, 10},
     };
     for (const auto &[key, age] : moves) {
