@@ -201,7 +201,10 @@ void TestCatchUp::aStallPastTheEndConcludesOnce()
     closeResults.start(10);
     run.clock.now = 3'000'000 * ms; // 50 minutes
     tick(teste);
-    QTRY_VERIFY_WITH_TIMEOUT(teste.concluded() && resultsSeen == 1, 20000);
+    // The catch-up itself may take a while on a loaded machine; the end must
+    // follow it at once.
+    QTRY_VERIFY_WITH_TIMEOUT(teste.concluded() || teste.ContaTempo->ticksHandled() > 2701, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(teste.concluded() && resultsSeen == 1, 1000);
     QCOMPARE(shownWithTheResults, QStringLiteral("0:00"));
     QCOMPARE(teste.ContaTempo->ticksHandled(), 2701);
     QCOMPARE(run.desktop.terminateRequests, 1);
