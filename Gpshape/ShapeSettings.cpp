@@ -140,13 +140,15 @@ QString read(const QJsonObject &stored, QSize size, Settings &settings)
 {
     Settings result;
     for (auto it = stored.constBegin(); it != stored.constEnd(); ++it) {
+        // Spelt once: each key() builds a new string, and the bank is read at every start.
+        const QString key = it.key();
         const auto property =
             std::find_if(std::begin(properties), std::end(properties),
-                         [&](const auto &p) { return it.key() == QLatin1String(p.name); });
+                         [&key](const auto &p) { return key == QLatin1String(p.name); });
         if (property == std::end(properties))
-            return it.key() + QStringLiteral(": configuração desconhecida");
+            return key + QStringLiteral(": configuração desconhecida");
         if (const Fault fault = property->read(it.value(), size, result); !fault.isEmpty())
-            return it.key() + QStringLiteral(": ") + fault;
+            return key + QStringLiteral(": ") + fault;
     }
     settings = result;
     return {};
