@@ -27,14 +27,16 @@ using StoredValue::shown;
 template <typename E> Fault readEnum(const QJsonValue &value, E &out)
 {
     const QMetaEnum meta = QMetaEnum::fromType<E>();
-    const QByteArray name = value.toString().toUtf8();
-    bool known = false;
-    const int ordinal = value.isString() ? meta.keyToValue(name.constData(), &known) : 0;
-    // keyToValue also takes a scoped name; the bank spells the bare one.
-    if (!known || name != meta.valueToKey(ordinal))
-        return QStringLiteral("valor desconhecido %1").arg(shown(value));
-    out = E(ordinal);
-    return {};
+    const QString name = value.toString();
+    // The bare name only, as the bank spells it (keyToValue would also take a
+    // scoped one), compared in place: the bank is read at every start.
+    for (int i = 0; value.isString() && i < meta.keyCount(); ++i) {
+        if (name == QLatin1String(meta.key(i))) {
+            out = E(meta.value(i));
+            return {};
+        }
+    }
+    return QStringLiteral("valor desconhecido %1").arg(shown(value));
 }
 
 Fault readColor(const QJsonValue &value, quint32 &out)
