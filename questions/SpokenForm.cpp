@@ -97,8 +97,8 @@ const Abbreviation abbreviations[] = {
 
 QString writtenOut(QString text)
 {
-    // Every abbreviation above holds a number; most captions hold none, and
-    // each option's caption is worked out as the test window opens.
+    // Every abbreviation above holds a number and its mark; most texts hold
+    // neither, and matching each pattern anyway is what costs.
     if (std::none_of(text.cbegin(), text.cend(), [](QChar c) { return c.isDigit(); }))
         return text;
     for (const Abbreviation &abbreviation : abbreviations)
