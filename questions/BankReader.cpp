@@ -71,10 +71,12 @@ const Named<const char *> prompts[] = {
 class Record
 {
 public:
-    // `question` names the question ("questão 12"), `path` the object in it
-    // ("figures[3]", empty for the question itself).
-    Record(const QJsonValue &value, const QString &question, const QString &path)
-        : m_object(value.toObject()), m_question(question), m_path(path)
+    // `question` names the question ("questão 12"); `list` and `index` the
+    // object in it ("figures", 3), none for the question itself. The path is
+    // spelt only for a fault: the bank is read at every start.
+    Record(const QJsonValue &value, const QString &question, const char *list = nullptr,
+           qsizetype index = 0)
+        : m_object(value.toObject()), m_question(question), m_list(list), m_index(index)
     {
         if (!value.isObject())
             throw Fault{where(QString()) + QStringLiteral("esperado um objeto, não ") +
@@ -83,7 +85,7 @@ public:
 
     QString pathOf(const QString &name) const
     {
-        return m_path.isEmpty() ? name : m_path + QLatin1Char('.') + name;
+        return m_list ? path() + QLatin1Char('.') + name : name;
     }
 
     [[noreturn]] void fail(const QString &name, const QString &what) const
@@ -95,10 +97,12 @@ public:
 
     QJsonValue field(const char *name)
     {
-        m_asked.append(QLatin1String(name));
+        const bool first = ask(name);
         const auto found = m_object.constFind(QLatin1String(name));
         if (found == m_object.constEnd())
             fail(QLatin1String(name), QStringLiteral("campo ausente"));
+        if (first)
+            ++m_found;
         return found.value();
     }
 
@@ -117,16 +121,17 @@ public:
         const QJsonValue value = field(name);
         if (!value.isString())
             fail(QLatin1String(name), QStringLiteral("esperado um texto, não ") + shown(value));
-        if (filled && value.toString().trimmed().isEmpty())
+        QString text = value.toString();
+        if (filled && text.trimmed().isEmpty())
             fail(QLatin1String(name), QStringLiteral("texto vazio"));
-        return value.toString();
+        return text;
     }
 
     // An optional flag, false when absent.
     bool flag(const char *name)
     {
         if (!has(name)) {
-            m_asked.append(QLatin1String(name));
+            ask(name);
             return false;
         }
         const QJsonValue value = field(name);
@@ -165,7 +170,7 @@ public:
     QJsonArray list(const char *name, bool optional = false)
     {
         if (optional && !has(name)) {
-            m_asked.append(QLatin1String(name));
+            ask(name);
             return {};
         }
         const QJsonValue value = field(name);
@@ -174,9 +179,12 @@ public:
         return value.toArray();
     }
 
-    // Refuses the fields no one asked for.
+    // Refuses the fields no one asked for. When every field there was asked
+    // for, none is left to name: the keys are not spelt out one by one.
     void finish() const
     {
+        if (m_found == m_object.size())
+            return;
         for (auto it = m_object.constBegin(); it != m_object.constEnd(); ++it)
             if (std::none_of(m_asked.cbegin(), m_asked.cend(),
                              [&it](QLatin1String asked) { return it.key() == asked; }))
@@ -186,6 +194,22 @@ public:
     const QString &question() const { return m_question; }
 
 private:
+    // Notes a name as read; false when it already was.
+    bool ask(const char *name)
+    {
+        const QLatin1String asked(name);
+        if (std::find(m_asked.cbegin(), m_asked.cend(), asked) != m_asked.cend())
+            return false;
+        m_asked.append(asked);
+        return true;
+    }
+
+    QString path() const
+    {
+        return m_list ? QStringLiteral("%1[%2]").arg(QLatin1String(m_list)).arg(m_index)
+                      : QString();
+    }
+
     QString where(const QString &path) const
     {
         return path.isEmpty() ? m_question + QStringLiteral(": ")
@@ -194,14 +218,11 @@ private:
 
     QJsonObject m_object;
     QString m_question;
-    QString m_path;
+    const char *m_list;
+    qsizetype m_index;
     QVarLengthArray<QLatin1String, 16> m_asked; // the names read, in the order read
+    qsizetype m_found = 0;                      // how many of them are there
 };
-
-QString item(const char *list, qsizetype index)
-{
-    return QStringLiteral("%1[%2]").arg(QLatin1String(list)).arg(index);
-}
 
 // Position and size of a text, figure element or option, wholly inside the
 // panel of `panelHeight`.
@@ -286,7 +307,7 @@ QList<T> readList(const QJsonArray &array, const Record &question, const char *n
     QList<T> items;
     items.reserve(array.size());
     for (qsizetype i = 0; i < array.size(); ++i) {
-        Record r(array.at(i), question.question(), item(name, i));
+        Record r(array.at(i), question.question(), name, i);
         items.append(read(r));
         r.finish();
     }
@@ -324,13 +345,13 @@ QList<BankQuestion> readBank(const QByteArray &json)
         throw Fault{QStringLiteral("bank.json, posição %1: %2")
                         .arg(parseError.offset)
                         .arg(parseError.errorString())};
-    Record top(document.object(), QStringLiteral("bank.json"), QString());
+    Record top(document.object(), QStringLiteral("bank.json"));
     const QJsonArray list = top.list("questions");
     top.finish();
     QList<BankQuestion> questions;
     questions.reserve(list.size());
     for (qsizetype i = 0; i < list.size(); ++i) {
-        Record r(list.at(i), QStringLiteral("questão %1").arg(i + 1), QString());
+        Record r(list.at(i), QStringLiteral("questão %1").arg(i + 1));
         questions.append(readQuestion(r, int(i) + 1, int(list.size())));
         r.finish();
     }

@@ -291,10 +291,12 @@ void QuestionPanel::addOption(const BankOption &option, int place, int count)
 {
     auto *button = new TLMDRadioButton(this);
     button->setText(option.caption);
-    // A code or an abbreviation is heard as a reader takes it in ("3, 5, 1, 4" for "3514").
-    const QString spoken = SpokenForm::option(m_question, option);
-    if (!option.caption.isEmpty() && spoken != option.caption)
-        button->setAccessibleName(spoken);
+    // A code or an abbreviation is heard as a reader takes it in ("3, 5, 1, 4"
+    // for "3514"). Worked out when a reader asks: the patterns that find them
+    // would take time and memory at every start.
+    button->setSpokenCaption([kind = m_question.kind](const QString &caption) {
+        return SpokenForm::text(kind, caption);
+    });
     // A glyph-only option is named by the figure it chooses, or else by its place.
     button->setDescription(option.description);
     button->setPlace(place, count);

@@ -26,14 +26,16 @@ using StoredValue::shown;
 template <typename E> Fault readEnum(const QJsonValue &value, E &out)
 {
     const QMetaEnum meta = QMetaEnum::fromType<E>();
-    const QByteArray name = value.toString().toUtf8();
-    bool known = false;
-    const int ordinal = value.isString() ? meta.keyToValue(name.constData(), &known) : 0;
-    // keyToValue also takes a scoped name; the bank spells the bare one.
-    if (!known || name != meta.valueToKey(ordinal))
-        return QStringLiteral("valor desconhecido %1").arg(shown(value));
-    out = E(ordinal);
-    return {};
+    const QString name = value.toString();
+    // The bare name only, as the bank spells it (keyToValue would also take a
+    // scoped one), compared in place: the bank is read at every start.
+    for (int i = 0; value.isString() && i < meta.keyCount(); ++i) {
+        if (name == QLatin1String(meta.key(i))) {
+            out = E(meta.value(i));
+            return {};
+        }
+    }
+    return QStringLiteral("valor desconhecido %1").arg(shown(value));
 }
 
 // The colours the bank names; any other is stored as a 0x00BBGGRR integer.
@@ -187,13 +189,15 @@ QString read(const QJsonObject &stored, QSize size, Settings &settings)
 {
     Settings result;
     for (auto it = stored.constBegin(); it != stored.constEnd(); ++it) {
+        // Spelt once: each key() builds a new string, and the bank is read at every start.
+        const QString key = it.key();
         const auto property =
             std::find_if(std::begin(properties), std::end(properties),
-                         [&](const auto &p) { return it.key() == QLatin1String(p.name); });
+                         [&key](const auto &p) { return key == QLatin1String(p.name); });
         if (property == std::end(properties))
-            return it.key() + QStringLiteral(": configuração desconhecida");
+            return key + QStringLiteral(": configuração desconhecida");
         if (const Fault fault = property->read(it.value(), size, result); !fault.isEmpty())
-            return it.key() + QStringLiteral(": ") + fault;
+            return key + QStringLiteral(": ") + fault;
     }
     settings = result;
     return {};

@@ -60,19 +60,20 @@ QString counted(const QString &number, const char *one, const char *many)
 
 struct Abbreviation
 {
+    const char *mark; // what every match holds: a text without it is left as it is
     QRegularExpression pattern;
     QString (*say)(const QRegularExpressionMatch &);
 };
 
 // In this order: "km/h" before "km".
 const Abbreviation abbreviations[] = {
-    {QRegularExpression(QStringLiteral(R"(\b(\d{1,2})h(\d{2})\b)")),
+    {"h", QRegularExpression(QStringLiteral(R"(\b(\d{1,2})h(\d{2})\b)")),
      [](const QRegularExpressionMatch &m) {
          const int minutes = m.captured(2).toInt();
          return counted(m.captured(1), "hora", "horas") +
                 (minutes ? QStringLiteral(" e %1").arg(minutes) : QString());
      }},
-    {QRegularExpression(QStringLiteral(R"(R\$\s?(\d+)(?:,(\d{2}))?)")),
+    {"R$", QRegularExpression(QStringLiteral(R"(R\$\s?(\d+)(?:,(\d{2}))?)")),
      [](const QRegularExpressionMatch &m) {
          const int cents = m.captured(2).toInt();
          return counted(m.captured(1), "real", "reais") +
@@ -80,15 +81,15 @@ const Abbreviation abbreviations[] = {
                              counted(QString::number(cents), "centavo", "centavos")
                        : QString());
      }},
-    {QRegularExpression(QStringLiteral(R"((\d+(?:,\d+)?)\s?pol\.)")),
+    {"pol.", QRegularExpression(QStringLiteral(R"((\d+(?:,\d+)?)\s?pol\.)")),
      [](const QRegularExpressionMatch &m) {
          return counted(m.captured(1), "polegada", "polegadas");
      }},
-    {QRegularExpression(QStringLiteral(R"((\d+(?:,\d+)?)\s?km/h\b)")),
+    {"km/h", QRegularExpression(QStringLiteral(R"((\d+(?:,\d+)?)\s?km/h\b)")),
      [](const QRegularExpressionMatch &m) {
          return counted(m.captured(1), "quilômetro por hora", "quilômetros por hora");
      }},
-    {QRegularExpression(QStringLiteral(R"((\d+(?:,\d+)?)\s?km\b)")),
+    {"km", QRegularExpression(QStringLiteral(R"((\d+(?:,\d+)?)\s?km\b)")),
      [](const QRegularExpressionMatch &m) {
          return counted(m.captured(1), "quilômetro", "quilômetros");
      }},
@@ -96,8 +97,13 @@ const Abbreviation abbreviations[] = {
 
 QString writtenOut(QString text)
 {
+    // Every abbreviation above holds a number and its mark; most texts hold
+    // neither, and matching each pattern anyway is what costs.
+    if (std::none_of(text.cbegin(), text.cend(), [](QChar c) { return c.isDigit(); }))
+        return text;
     for (const Abbreviation &abbreviation : abbreviations)
-        text = replaced(text, abbreviation.pattern, abbreviation.say);
+        if (text.contains(QLatin1String(abbreviation.mark)))
+            text = replaced(text, abbreviation.pattern, abbreviation.say);
     return text;
 }
 

@@ -95,7 +95,7 @@ void TLMDRadioButton::setPlace(int place, int count)
 QString TLMDRadioButton::spokenName() const
 {
     if (!text().isEmpty())
-        return text();
+        return m_sayCaption ? m_sayCaption(text()) : text();
     return m_description.isEmpty() ? QStringLiteral("Alternativa %1").arg(m_place) : m_description;
 }
 

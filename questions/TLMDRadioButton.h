@@ -5,6 +5,9 @@
 #include <QAbstractButton>
 #include <QColor>
 
+#include <functional>
+#include <utility>
+
 // One answer option of a question panel. The options of a panel exclude each
 // other, an option is checked as soon as the user gives it the focus (not when
 // the focus merely comes back with its window), and once a panel
@@ -30,6 +33,12 @@ public:
     // A caption-less option's figure in words: its name to screen readers.
     QString description() const { return m_description; }
     void setDescription(const QString &words) { m_description = words; }
+    // How the caption is heard, when it differs from how it is written ("3, 5,
+    // 1, 4" for "3514"); called only when a screen reader asks.
+    void setSpokenCaption(std::function<QString(const QString &)> say)
+    {
+        m_sayCaption = std::move(say);
+    }
     // What a screen reader says, worked out only when one asks: the name is
     // the caption, else the description, else "Alternativa <place>"; the
     // description is "Alternativa <place> de <count>".
@@ -70,5 +79,6 @@ private:
     int m_place = 0;
     int m_count = 0;
     QString m_description;
+    std::function<QString(const QString &)> m_sayCaption;
     QColor m_color = Qt::white;
 };
