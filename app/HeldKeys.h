@@ -41,7 +41,7 @@ class QWindow;
 // - a held Space presses a button once: the button is pressed on the release
 //   and takes no repeat, the repeats arriving flagged from here; Qt's
 //   QAbstractButton does it for every control built on PlainButton
-//   (controls/), and TLabel, which must stay a QLabel, does it itself;
+//   (controls/), which every pressed control is;
 // - a held arrow brings an answer out of view into view once and then does
 //   nothing more (questions/TScrollBox): only the question area knows what is
 //   in view;

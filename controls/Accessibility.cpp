@@ -1,5 +1,6 @@
 #include "controls/Accessibility.h"
 
+#include "controls/LabelButton.h"
 #include "controls/TFlatHintWindow.h"
 #include "controls/TFlatRadioButton.h"
 #include "controls/TImage.h"
@@ -65,8 +66,8 @@ public:
     }
 };
 
-// A panel or label is a control only once it takes the keyboard: then it
-// is pressed like a button, through its click() slot.
+// A panel is a control only once it takes the keyboard: then it is pressed
+// like a button, through its click() slot.
 bool isPressable(const QWidget *widget)
 {
     return widget->focusPolicy() != Qt::NoFocus && widget->isEnabled();
@@ -100,34 +101,16 @@ public:
     }
 };
 
-// A caption or a paragraph, or a button once it takes the keyboard.
-class LabelInterface : public Accessible::Button
+// A caption, or a paragraph read in its place.
+class LabelInterface : public Caption
 {
 public:
-    explicit LabelInterface(TLabel *label) : Button(label, QAccessible::StaticText) {}
+    explicit LabelInterface(TLabel *label) : Caption(label) {}
 
     QAccessible::Role role() const override
     {
-        if (isPressable(widget()))
-            return QAccessible::Button;
         return static_cast<const TLabel *>(widget())->isParagraph() ? QAccessible::Paragraph
                                                                     : QAccessible::StaticText;
-    }
-
-    QAccessible::State state() const override
-    {
-        return decorationState(const_cast<LabelInterface *>(this), Button::state());
-    }
-
-    QStringList actionNames() const override
-    {
-        return withPress(widget(), QAccessibleWidget::actionNames());
-    }
-
-    void doAction(const QString &action) override
-    {
-        if (action != pressAction() || isPressable(widget()))
-            Button::doAction(action);
     }
 };
 
@@ -159,7 +142,8 @@ QAccessibleInterface *controlInterface(const QString &, QObject *object)
         return new Accessible::RadioButton(choice);
     // Qt's own button face would call a hidden button focusable and say a
     // caption-less one's hint twice, as name and description.
-    if (qobject_cast<TLMDShapeButton *>(widget) || qobject_cast<TLMDSpeedButton *>(widget))
+    if (qobject_cast<TLMDShapeButton *>(widget) || qobject_cast<TLMDSpeedButton *>(widget) ||
+        qobject_cast<LabelButton *>(widget))
         return new Accessible::Button(widget);
     if (qobject_cast<TLMDLabel *>(widget) || qobject_cast<TLMDFill *>(widget))
         return new Caption(widget);

@@ -53,6 +53,28 @@ QColor parentBackground(const QWidget *widget)
     return widget->palette().color(QPalette::Window);
 }
 
+QColor textColor(const QWidget *widget)
+{
+    return widget->palette().color(widget->foregroundRole());
+}
+
+void setTextColor(QWidget *widget, const QColor &color)
+{
+    if (color == textColor(widget))
+        return;
+    QPalette colors = widget->palette();
+    colors.setColor(widget->foregroundRole(), color);
+    widget->setPalette(colors);
+}
+
+void setTransparent(QWidget *widget, bool transparent)
+{
+    if (transparent == !widget->autoFillBackground())
+        return;
+    widget->setAutoFillBackground(!transparent);
+    widget->update();
+}
+
 QColor lightEdge()
 {
     return ColorRef::toColor(ColorRef::clBtnHighlight);

@@ -24,6 +24,13 @@ void focusFrame(QPainter &painter, const QRect &rect, const QColor &color);
 // The colour a windowless control shows through to: its parent's background.
 QColor parentBackground(const QWidget *widget);
 
+// A caption's settings, kept where Qt's painting reads them: the text colour
+// in the palette's foreground role, and the box filled with the background
+// unless the caption is transparent.
+QColor textColor(const QWidget *widget);
+void setTextColor(QWidget *widget, const QColor &color);
+void setTransparent(QWidget *widget, bool transparent);
+
 // The classic light and dark edge colours of raised and sunken surfaces.
 QColor lightEdge();
 QColor darkEdge();

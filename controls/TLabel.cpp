@@ -2,12 +2,7 @@
 
 #include "controls/Painting.h"
 
-#include <QKeyEvent>
-#include <QMetaMethod>
-#include <QMouseEvent>
-#include <QPainter>
-
-#include <utility>
+#include <QEvent>
 
 TLabel::TLabel(QWidget *parent) : TLabel(QString(), parent) {}
 
@@ -29,24 +24,17 @@ void TLabel::setText(const QString &text)
 
 void TLabel::setTransparent(bool transparent)
 {
-    if (transparent == isTransparent())
-        return;
-    setAutoFillBackground(!transparent);
-    update();
+    Painting::setTransparent(this, transparent);
 }
 
 QColor TLabel::textColor() const
 {
-    return palette().color(foregroundRole());
+    return Painting::textColor(this);
 }
 
 void TLabel::setTextColor(const QColor &color)
 {
-    if (color == textColor())
-        return;
-    QPalette colors = palette();
-    colors.setColor(foregroundRole(), color);
-    setPalette(colors);
+    Painting::setTextColor(this, color);
 }
 
 QColor TLabel::backgroundColor() const
@@ -67,66 +55,6 @@ void TLabel::setAutoSize(bool on)
         return;
     m_autoSize = on;
     fitToText();
-}
-
-void TLabel::mousePressEvent(QMouseEvent *event)
-{
-    // Unbound labels let presses through to what they stand on.
-    m_mouseDown = event->button() == Qt::LeftButton &&
-                  isSignalConnected(QMetaMethod::fromSignal(&TLabel::clicked));
-    if (m_mouseDown)
-        event->accept();
-    else
-        QLabel::mousePressEvent(event);
-}
-
-void TLabel::mouseReleaseEvent(QMouseEvent *event)
-{
-    if (event->button() != Qt::LeftButton || !m_mouseDown) {
-        QLabel::mouseReleaseEvent(event);
-        return;
-    }
-    // Dragged off before the release: no click, as on a button.
-    m_mouseDown = false;
-    if (rect().contains(event->position().toPoint()))
-        emit clicked();
-}
-
-void TLabel::paintEvent(QPaintEvent *event)
-{
-    QLabel::paintEvent(event);
-    if (hasFocus()) {
-        QPainter painter(this);
-        Painting::focusFrame(painter, rect().adjusted(1, 1, -1, -1), textColor());
-    }
-}
-
-// Space clicks on release, as on a button; any other key is the label's.
-void TLabel::keyPressEvent(QKeyEvent *event)
-{
-    if (event->key() != Qt::Key_Space || event->modifiers() != Qt::NoModifier) {
-        QLabel::keyPressEvent(event);
-        return;
-    }
-    if (!event->isAutoRepeat())
-        m_spaceDown = true;
-}
-
-void TLabel::keyReleaseEvent(QKeyEvent *event)
-{
-    if (event->key() != Qt::Key_Space || event->isAutoRepeat()) {
-        QLabel::keyReleaseEvent(event);
-        return;
-    }
-    if (std::exchange(m_spaceDown, false))
-        emit clicked();
-}
-
-// A press the focus leaves is dropped, like a mouse press dragged off.
-void TLabel::focusOutEvent(QFocusEvent *event)
-{
-    m_spaceDown = false;
-    QLabel::focusOutEvent(event);
 }
 
 void TLabel::changeEvent(QEvent *event)

@@ -4,15 +4,10 @@
 #include <QLabel>
 
 // A label that always shows its text as typed (markup included), either on
-// its own background or straight over whatever lies behind it. Given a focus
-// policy it acts like a button: Space clicks it and a dotted frame marks the
-// focus; to screen readers it is then a button.
-//
-// It stays a QLabel rather than a button: its captions are laid out, fitted
-// and named as labels (buddies, the classification table, NarrowFit), so it
-// keeps the small part of a button it needs here: a left click released over
-// it, or a plain Space released while it has the focus, clicks it once; the
-// repeats of a held Space do nothing (HeldKeys flags them).
+// its own background or straight over whatever lies behind it. It is only a
+// caption: laid out, fitted and named as a label (buddies, the
+// classification table, NarrowFit), and a press on it goes to what it stands
+// on. A caption that is pressed is a LabelButton, which looks the same.
 class TLabel : public QLabel
 {
     Q_OBJECT
@@ -48,19 +43,7 @@ public:
     bool isParagraph() const { return m_paragraph; }
     void setParagraph(bool paragraph) { m_paragraph = paragraph; }
 
-public slots:
-    void click() { emit clicked(); }
-
-signals:
-    void clicked();
-
 protected:
-    void paintEvent(QPaintEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
-    void keyReleaseEvent(QKeyEvent *event) override;
-    void focusOutEvent(QFocusEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
     void changeEvent(QEvent *event) override;
 
 private:
@@ -68,6 +51,4 @@ private:
 
     bool m_autoSize = false;
     bool m_paragraph = false;
-    bool m_mouseDown = false;
-    bool m_spaceDown = false;
 };

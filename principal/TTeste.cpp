@@ -97,10 +97,12 @@ void TTeste::bindEvents()
     connect(ui->finalizateste, &TLMDShapeButton::clicked, this, &TTeste::finalizatesteClick);
     connect(ui->LMDShapeButton1, &TLMDShapeButton::clicked, this, &TTeste::LMDShapeButton1Click);
     connect(ui->Sairbt, &TLMDSpeedButton::clicked, this, &TTeste::SairbtClick);
+    // "Tempo Restante:" is only a caption: the pointer passes through it to
+    // its panel, which is pressed as every button is.
+    ui->Label52->setAttribute(Qt::WA_TransparentForMouseEvents);
     connect(ui->crono, &TPanel::clicked, this, &TTeste::tempoClick);
-    connect(ui->Label52, &TLabel::clicked, this, &TTeste::tempoClick);
     connect(ui->tempo, &TLMDLabel::clicked, this, &TTeste::tempoClick);
-    connect(ui->ocultacrono, &TLabel::clicked, this, &TTeste::ocultacronoClick);
+    connect(ui->ocultacrono, &LabelButton::clicked, this, &TTeste::ocultacronoClick);
 }
 
 TTeste::~TTeste() = default;

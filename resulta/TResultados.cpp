@@ -80,7 +80,7 @@ void TResultados::bindActions()
 {
     struct Action
     {
-        TLabel *label;
+        LabelButton *label;
         QKeySequence::StandardKey keys;
         void (TResultados::*run)();
     };
@@ -90,7 +90,7 @@ void TResultados::bindActions()
         {ui->imprimir, QKeySequence::Print, &TResultados::printResult},
     };
     for (const Action &action : actions) {
-        connect(action.label, &TLabel::clicked, this, action.run);
+        connect(action.label, &LabelButton::clicked, this, action.run);
         auto *shortcut = new QShortcut(this);
         shortcut->setKeys(action.keys);
         connect(shortcut, &QShortcut::activated, this, action.run);

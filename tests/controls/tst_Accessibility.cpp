@@ -1,4 +1,5 @@
 #include "controls/Accessibility.h"
+#include "controls/LabelButton.h"
 #include "controls/TFlatEdit.h"
 #include "controls/TFlatHintWindow.h"
 #include "controls/TFlatRadioButton.h"
@@ -53,8 +54,8 @@ private slots:
     void controlOfAnUpperFolderGivesItsOwnFace();
     void hiddenControlsAreNotFocusable_data();
     void hiddenControlsAreNotFocusable();
-    void panelAndLabelTakingTheKeyboardArePressed_data();
-    void panelAndLabelTakingTheKeyboardArePressed();
+    void panelTakingTheKeyboardIsPressed();
+    void captionTakingTheKeyboardStaysACaption();
     void choicesAreRadioButtonsWithTheirCheckedState();
     void pressClicks_data();
     void pressClicks();
@@ -107,6 +108,10 @@ void TestAccessibility::init()
     clock->setAccessibleName(QStringLiteral("Cronômetro"));
     clock->setToolTip(QStringLiteral("Clique aqui para ocultar o cronômetro."));
     add<TLabel>("caption")->setText(QStringLiteral("Tempo Restante:"));
+    auto *copy = add<LabelButton>("copy");
+    copy->setText(QStringLiteral("Copiar resultado"));
+    copy->setToolTip(QStringLiteral("Copia o resultado como texto"));
+    copy->setFocusPolicy(Qt::TabFocus);
     add<TFlatEdit>("name")->setAccessibleName(QStringLiteral("Nome"));
 
     m_window->show();
@@ -146,6 +151,8 @@ void TestAccessibility::roleNameAndDescription_data()
                            << "Clique aqui para ocultar o cronômetro.";
     QTest::newRow("label") << "caption" << QAccessible::StaticText << "Tempo Restante:"
                            << "";
+    QTest::newRow("label that is pressed") << "copy" << QAccessible::Button << "Copiar resultado"
+                                           << "Copia o resultado como texto";
     QTest::newRow("flat edit") << "name" << QAccessible::EditableText << "Nome"
                                << "";
 }
@@ -237,6 +244,7 @@ void TestAccessibility::hiddenControlsAreNotFocusable_data()
     QTest::newRow("glyph button") << "close";
     QTest::newRow("flat radio button") << "age16";
     QTest::newRow("panel") << "clockPanel";
+    QTest::newRow("label that is pressed") << "copy";
 }
 
 void TestAccessibility::hiddenControlsAreNotFocusable()
@@ -254,20 +262,11 @@ void TestAccessibility::hiddenControlsAreNotFocusable()
     QVERIFY(found->state().focusable);
 }
 
-void TestAccessibility::panelAndLabelTakingTheKeyboardArePressed_data()
+// Until it takes the keyboard a panel offers no press; then it is pressed by
+// the reader's action and by Space, and shows the focus.
+void TestAccessibility::panelTakingTheKeyboardIsPressed()
 {
-    QTest::addColumn<QString>("object");
-    QTest::addColumn<QAccessible::Role>("pressableRole");
-    QTest::newRow("panel") << "clockPanel" << QAccessible::Grouping;
-    QTest::newRow("label") << "caption" << QAccessible::Button;
-}
-
-// Until it takes the keyboard a panel or label offers no press; then it is
-// pressed by the reader's action and by Space, and shows the focus.
-void TestAccessibility::panelAndLabelTakingTheKeyboardArePressed()
-{
-    QFETCH(QString, object);
-    QFETCH(QAccessible::Role, pressableRole);
+    const QString object = QStringLiteral("clockPanel");
     auto *widget = m_window->findChild<QWidget *>(object);
     QSignalSpy clicks(widget, SIGNAL(clicked()));
     QAccessibleInterface *found = item(object);
@@ -279,7 +278,7 @@ void TestAccessibility::panelAndLabelTakingTheKeyboardArePressed()
     QCOMPARE(clicks.size(), 0);
 
     widget->setFocusPolicy(Qt::TabFocus);
-    QCOMPARE(found->role(), pressableRole);
+    QCOMPARE(found->role(), QAccessible::Grouping);
     QCOMPARE(found->actionInterface()->actionNames().value(0),
              QAccessibleActionInterface::pressAction());
     found->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
@@ -297,6 +296,18 @@ void TestAccessibility::panelAndLabelTakingTheKeyboardArePressed()
     QCOMPARE(clicks.size(), 2);
     QTest::keyClick(widget, Qt::Key_Return);
     QCOMPARE(clicks.size(), 2);
+}
+
+// A plain caption is never pressed, whatever its focus policy: a caption
+// that acts is a LabelButton.
+void TestAccessibility::captionTakingTheKeyboardStaysACaption()
+{
+    m_window->findChild<QWidget *>(QStringLiteral("caption"))->setFocusPolicy(Qt::TabFocus);
+    QAccessibleInterface *found = item(QStringLiteral("caption"));
+    QVERIFY(found);
+    QCOMPARE(found->role(), QAccessible::StaticText);
+    QVERIFY(!found->actionInterface() || !found->actionInterface()->actionNames().contains(
+                                             QAccessibleActionInterface::pressAction()));
 }
 
 void TestAccessibility::choicesAreRadioButtonsWithTheirCheckedState()
@@ -323,6 +334,7 @@ void TestAccessibility::pressClicks_data()
     QTest::addColumn<QString>("object");
     QTest::newRow("shape button") << "start";
     QTest::newRow("glyph button") << "close";
+    QTest::newRow("label that is pressed") << "copy";
 }
 
 void TestAccessibility::pressClicks()

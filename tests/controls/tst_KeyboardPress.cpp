@@ -1,7 +1,7 @@
 #include "RUrllabel/TRUrllabel.h"
+#include "controls/LabelButton.h"
 #include "controls/TLMDShapeButton.h"
 #include "controls/TLMDSpeedButton.h"
-#include "controls/TLabel.h"
 #include "controls/TPanel.h"
 #include "support/Activate.h"
 #include "support/FakeDesktop.h"
@@ -105,10 +105,10 @@ Build panel()
 Build caption()
 {
     return [](Stage &stage) {
-        auto *label = new TLabel(QStringLiteral("Clique aqui"), &stage.window);
+        auto *label = new LabelButton(QStringLiteral("Clique aqui"), &stage.window);
         label->setFocusPolicy(Qt::TabFocus);
         place(stage, label, QSize(132, 20));
-        auto spy = std::make_shared<QSignalSpy>(label, &TLabel::clicked);
+        auto spy = std::make_shared<QSignalSpy>(label, &LabelButton::clicked);
         stage.presses = [spy] { return int(spy->count()); };
     };
 }

@@ -1,3 +1,4 @@
+#include "controls/LabelButton.h"
 #include "controls/Render.h"
 #include "controls/TFlatEdit.h"
 #include "controls/TImage.h"
@@ -31,7 +32,9 @@ class TestPlainControls : public QObject
 private slots:
     void labelShowsMarkupLiterally();
     void labelOpaqueOrTransparent();
-    void labelClicksOnlyWhenBound();
+    void labelLeavesPressesToItsParent();
+    void labelButtonLooksAsALabel_data();
+    void labelButtonLooksAsALabel();
     void labelAutoSizeFollowsText();
     void shapeOutlineOnEdgeRowsAndColumns_data();
     void shapeOutlineOnEdgeRowsAndColumns();
@@ -64,18 +67,77 @@ void TestPlainControls::labelOpaqueOrTransparent()
     QCOMPARE(pixelAt(renderOver(label, Qt::magenta), 59, 15), QColor(Qt::magenta));
 }
 
-void TestPlainControls::labelClicksOnlyWhenBound()
+void TestPlainControls::labelLeavesPressesToItsParent()
 {
-    TLabel label(QStringLiteral("Clique aqui para"));
-    label.resize(132, 48);
-    QMouseEvent unbound(QEvent::MouseButtonPress, QPointF(5, 5), label.mapToGlobal(QPointF(5, 5)),
-                        Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(&label, &unbound);
-    QVERIFY2(!unbound.isAccepted(), "an unbound label leaves the press to its parent");
+    TLabel label(QStringLiteral("Tempo Restante:"));
+    label.resize(98, 13);
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), label.mapToGlobal(QPointF(5, 5)),
+                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&label, &press);
+    QVERIFY(!press.isAccepted());
+}
 
-    QSignalSpy clicks(&label, &TLabel::clicked);
-    QTest::mouseClick(&label, Qt::LeftButton, {}, QPoint(5, 5));
-    QCOMPARE(clicks.count(), 1);
+void TestPlainControls::labelButtonLooksAsALabel_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("alignment");
+    QTest::addColumn<int>("margin");
+    QTest::addColumn<bool>("transparent");
+    QTest::addColumn<bool>("underline");
+    QTest::addColumn<QSize>("size"); // empty: sized to its text
+    // The caption that shows the chronometer again.
+    QTest::newRow("opaque, centred lines")
+        << QStringLiteral("Clique aqui para\nexibir novamente \no cronômetro")
+        << int(Qt::AlignHCenter | Qt::AlignTop) << 0 << false << false << QSize(132, 48);
+    // The results window's link-like commands.
+    QTest::newRow("transparent, underlined, margin, sized to its text")
+        << QStringLiteral("Salvar em PDF…") << int(Qt::AlignLeft | Qt::AlignVCenter) << 2 << true
+        << true << QSize();
+    QTest::newRow("markup as typed, bottom right")
+        << QStringLiteral("<b>x</b> &amp; y") << int(Qt::AlignRight | Qt::AlignBottom) << 1 << false
+        << false << QSize(90, 30);
+}
+
+// Pixel for pixel, and in the size it asks for, a caption that is pressed
+// is the caption a label of the same settings shows.
+void TestPlainControls::labelButtonLooksAsALabel()
+{
+    QFETCH(QString, text);
+    QFETCH(int, alignment);
+    QFETCH(int, margin);
+    QFETCH(bool, transparent);
+    QFETCH(bool, underline);
+    QFETCH(QSize, size);
+
+    std::unique_ptr<QWidget> parent(colouredParent());
+    QFont font = parent->font();
+    font.setUnderline(underline);
+    TLabel label(parent.get());
+    LabelButton button(parent.get());
+    label.setFont(font);
+    button.setFont(font);
+    label.setAlignment(Qt::Alignment(alignment));
+    button.setAlignment(Qt::Alignment(alignment));
+    label.setMargin(margin);
+    button.setMargin(margin);
+    label.setTransparent(transparent);
+    button.setTransparent(transparent);
+    label.setTextColor(QColor(0, 0, 255));
+    button.setTextColor(QColor(0, 0, 255));
+    label.setAutoSize(size.isEmpty());
+    button.setAutoSize(size.isEmpty());
+    label.setText(text);
+    button.setText(text);
+    if (!size.isEmpty()) {
+        label.resize(size);
+        button.resize(size);
+    }
+
+    QCOMPARE(button.sizeHint(), label.sizeHint());
+    QCOMPARE(button.size(), label.size());
+    const QImage shown = renderOver(button, Qt::magenta);
+    QCOMPARE(shown, renderOver(label, Qt::magenta));
+    QCOMPARE(pixelAt(shown, 0, 0), transparent ? QColor(Qt::magenta) : windowColour);
 }
 
 void TestPlainControls::labelAutoSizeFollowsText()

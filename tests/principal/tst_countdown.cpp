@@ -5,10 +5,10 @@
 #include "UserActions.h"
 #include "app/Fonts.h"
 #include "app/TypeAheadGuard.h"
+#include "controls/LabelButton.h"
 #include "controls/TFlatEdit.h"
 #include "controls/TLMDLabel.h"
 #include "controls/TLMDShapeButton.h"
-#include "controls/TLabel.h"
 #include "controls/TPanel.h"
 #include "principal/ClockText.h"
 #include "support/Controls.h"
@@ -369,14 +369,14 @@ void TestCountdown::hidingTheChronometerDoesNotPauseIt()
     // On the panel, a point that none of its labels covers.
     click(target, hiddenBy == QLatin1String("crono") ? QPoint(120, 6) : QPoint());
     QVERIFY(!control<TPanel>(teste, "crono")->isVisible());
-    QVERIFY(control<TLabel>(teste, "ocultacrono")->isVisible());
+    QVERIFY(control<LabelButton>(teste, "ocultacrono")->isVisible());
     QVERIFY(teste.ContaTempo->isArmed());
 
     tick(teste, 5);
     QCOMPARE(remaining(teste), 2692);
-    click(control<TLabel>(teste, "ocultacrono"));
+    click(control<LabelButton>(teste, "ocultacrono"));
     QVERIFY(control<TPanel>(teste, "crono")->isVisible());
-    QVERIFY(!control<TLabel>(teste, "ocultacrono")->isVisible());
+    QVERIFY(!control<LabelButton>(teste, "ocultacrono")->isVisible());
     QCOMPARE(control<TLMDLabel>(teste, "tempo")->text(), QStringLiteral("44:52"));
     tick(teste);
     QCOMPARE(control<TLMDLabel>(teste, "tempo")->text(), QStringLiteral("44:51"));

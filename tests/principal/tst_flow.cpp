@@ -5,6 +5,7 @@
 #include "UserActions.h"
 #include "app/Fonts.h"
 #include "app/TypeAheadGuard.h"
+#include "controls/LabelButton.h"
 #include "controls/TFlatEdit.h"
 #include "controls/TFlatHint.h"
 #include "controls/TFlatRadioButton.h"
@@ -13,7 +14,6 @@
 #include "controls/TLMDLabelFill.h"
 #include "controls/TLMDShapeButton.h"
 #include "controls/TLMDSpeedButton.h"
-#include "controls/TLabel.h"
 #include "controls/TPanel.h"
 #include "controls/TShape.h"
 #include "questions/QuestionArea.h"
@@ -72,7 +72,7 @@ bool onWelcome(const TTeste &teste)
     return control<TPanel>(teste, "PainelOculto")->isVisible() &&
            !control<TPanel>(teste, "crono")->isVisible() &&
            !control<TLMDShapeButton>(teste, "finalizateste")->isVisible() &&
-           !control<TLabel>(teste, "ocultacrono")->isVisible() && !teste.ContaTempo->enabled();
+           !control<LabelButton>(teste, "ocultacrono")->isVisible() && !teste.ContaTempo->enabled();
 }
 
 bool running(const TTeste &teste)
@@ -80,8 +80,8 @@ bool running(const TTeste &teste)
     return !control<TPanel>(teste, "PainelOculto")->isVisible() &&
            control<TPanel>(teste, "crono")->isVisible() &&
            control<TLMDShapeButton>(teste, "finalizateste")->isVisible() &&
-           !control<TLabel>(teste, "ocultacrono")->isVisible() && teste.ContaTempo->enabled() &&
-           !teste.concluded();
+           !control<LabelButton>(teste, "ocultacrono")->isVisible() &&
+           teste.ContaTempo->enabled() && !teste.concluded();
 }
 
 const QString finishQuestion = QStringLiteral(

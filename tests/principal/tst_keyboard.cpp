@@ -3,9 +3,9 @@
 #include "ResultsProbe.h"
 #include "UserActions.h"
 #include "app/Fonts.h"
+#include "controls/LabelButton.h"
 #include "controls/TFlatEdit.h"
 #include "controls/TLMDSpeedButton.h"
-#include "controls/TLabel.h"
 #include "controls/TPanel.h"
 #include "questions/QuestionArea.h"
 #include "questions/QuestionPanel.h"
@@ -316,7 +316,7 @@ void TestKeyboard::chronometerHiddenAndShownByKeyboard()
     press(Qt::Key_Backtab, Qt::ShiftModifier);
     QCOMPARE(focusName(), QStringLiteral("crono"));
     auto *crono = control<TPanel>(teste, "crono");
-    auto *showAgain = control<TLabel>(teste, "ocultacrono");
+    auto *showAgain = control<LabelButton>(teste, "ocultacrono");
 
     press(Qt::Key_Space);
     QVERIFY(crono->isHidden());

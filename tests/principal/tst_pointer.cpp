@@ -66,7 +66,7 @@ struct Session
     QList<int> answers() const { return teste.sitting().answers(); }
 };
 
-enum class Target { Option, Age, Button, Countdown, CountdownCaption };
+enum class Target { Option, Age, Button, Countdown, CountdownCaption, ShowAgain };
 
 } // namespace
 
@@ -157,7 +157,8 @@ void TestPointer::otherButtonsDoNothing_data()
         {"age", Target::Age},
         {"button", Target::Button},
         {"countdown", Target::Countdown},
-        {"countdown's caption", Target::CountdownCaption}};
+        {"countdown's caption", Target::CountdownCaption},
+        {"caption showing the chronometer again", Target::ShowAgain}};
     const QList<std::pair<const char *, Qt::MouseButton>> buttons = {
         {"right", Qt::RightButton},
         {"middle", Qt::MiddleButton},
@@ -169,9 +170,9 @@ void TestPointer::otherButtonsDoNothing_data()
 }
 
 // Double-clicked with another button, an option of a running test, an age,
-// "Iniciar Teste" with an age chosen or the chronometer: nothing is answered,
-// chosen, pressed or hidden, and the focus stays where the primary button
-// left it.
+// "Iniciar Teste" with an age chosen, the chronometer or the caption that
+// shows it again: nothing is answered, chosen, pressed, hidden or shown, and
+// the focus stays where the primary button left it.
 void TestPointer::otherButtonsDoNothing()
 {
     QFETCH(Target, target);
@@ -205,6 +206,12 @@ void TestPointer::otherButtonsDoNothing()
         clicked = control<QWidget>(teste, target == Target::Countdown ? "tempo" : "Label52");
         at = clicked->rect().center();
         break;
+    case Target::ShowAgain:
+        UserActions::startTest(teste);
+        UserActions::click(control<QWidget>(teste, "crono"));
+        clicked = control<QWidget>(teste, "ocultacrono");
+        at = clicked->rect().center();
+        break;
     }
     QWidget *focus = QApplication::focusWidget();
     QVERIFY(focus && focus != clicked);
@@ -230,6 +237,8 @@ void TestPointer::otherButtonsDoNothing()
         QVERIFY(!control<QWidget>(teste, "PainelOculto")->isVisible());
     if (target == Target::Countdown || target == Target::CountdownCaption)
         QVERIFY(!control<QWidget>(teste, "crono")->isVisible());
+    if (target == Target::ShowAgain)
+        QVERIFY(control<QWidget>(teste, "crono")->isVisible());
 }
 
 void TestPointer::theNameFieldKeepsItsMenu()

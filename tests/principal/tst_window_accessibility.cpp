@@ -4,7 +4,7 @@
 #include "UserActions.h"
 #include "app/Fonts.h"
 #include "controls/Accessibility.h"
-#include "controls/TLabel.h"
+#include "controls/LabelButton.h"
 #include "controls/TPanel.h"
 #include "questions/QuestionArea.h"
 #include "questions/QuestionPanel.h"
@@ -219,7 +219,7 @@ void TestWindowAccessibility::chronometerHiddenAndShownByTheReader()
     QVERIFY(UserActions::showWindow(teste));
     UserActions::startTest(teste);
     using AccessibleTree::find;
-    const QString showAgain = control<TLabel>(teste, "ocultacrono")->text();
+    const QString showAgain = control<LabelButton>(teste, "ocultacrono")->text();
 
     QAccessibleInterface *chronometer =
         find(&teste, QAccessible::Grouping, QStringLiteral("Cronômetro"));
@@ -237,7 +237,7 @@ void TestWindowAccessibility::chronometerHiddenAndShownByTheReader()
              QAccessibleActionInterface::pressAction());
     back->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     QTRY_VERIFY(!control<TPanel>(teste, "crono")->isHidden());
-    QVERIFY(control<TLabel>(teste, "ocultacrono")->isHidden());
+    QVERIFY(control<LabelButton>(teste, "ocultacrono")->isHidden());
     QVERIFY(find(&teste, QAccessible::Grouping, QStringLiteral("Cronômetro")));
     QVERIFY(!find(&teste, QAccessible::Button, showAgain));
 }

@@ -6,7 +6,7 @@
 #include "app/NoSettings.h"
 #include "app/TypeAheadGuard.h"
 #include "controls/Accessibility.h"
-#include "controls/TLabel.h"
+#include "controls/LabelButton.h"
 #include "resulta/ResultText.h"
 #include "support/AccessibleTree.h"
 #include "support/Activate.h"
@@ -223,7 +223,7 @@ void TestResultCopy::copiedText()
     QCOMPARE(clipboardText().split(QLatin1Char('\n')), lines);
     // Copied again through the action itself, the same text.
     QGuiApplication::clipboard()->clear();
-    QTest::mouseClick(control<TLabel>(*m_window, "copiar"), Qt::LeftButton);
+    QTest::mouseClick(control<LabelButton>(*m_window, "copiar"), Qt::LeftButton);
     QCOMPARE(clipboardText().split(QLatin1Char('\n')), lines);
 }
 
@@ -247,7 +247,7 @@ void TestResultCopy::copiedTableHoldsTheSameValues()
 void TestResultCopy::copyIsConfirmedUntilTheResultChanges()
 {
     m_window->setResult(finishedTest(QStringLiteral("Ana"), 25, 12));
-    auto *copy = control<TLabel>(*m_window, "copiar");
+    auto *copy = control<LabelButton>(*m_window, "copiar");
     QCOMPARE(copy->text(), QStringLiteral("Copiar resultado"));
     QTest::keyClick(m_window.get(), Qt::Key_C, Qt::ControlModifier);
     // Seen on the action, and heard as its new name.
@@ -327,7 +327,7 @@ void TestResultCopy::actionsAreNamedButtons()
     QFETCH(QString, name);
     QFETCH(QString, opens);
     m_window->setResult(finishedTest(QStringLiteral("Ana"), 25, 12));
-    auto *label = m_window->findChild<TLabel *>(action);
+    auto *label = m_window->findChild<LabelButton *>(action);
     QVERIFY(label);
     QAccessibleInterface *item = AccessibleTree::find(m_window.get(), QAccessible::Button, name);
     QVERIFY(item);
