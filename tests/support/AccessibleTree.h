@@ -50,13 +50,28 @@ inline QList<QAccessibleInterface *> shownBelow(QObject *root)
     return shown;
 }
 
-// The first shown item under root with that role and name, or null.
+inline QAccessibleInterface *findBelow(QAccessibleInterface *item, QAccessible::Role role,
+                                       const QString &name)
+{
+    for (int i = 0; i < item->childCount(); ++i) {
+        QAccessibleInterface *child = item->child(i);
+        if (!child)
+            continue;
+        if (child->role() == role && !child->state().invisible &&
+            child->text(QAccessible::Name) == name)
+            return child;
+        if (QAccessibleInterface *found = findBelow(child, role, name))
+            return found;
+    }
+    return nullptr;
+}
+
+// The first shown item under root with that role and name, or null: the
+// first of shownBelow(root) that matches, found without reading the rest.
 inline QAccessibleInterface *find(QObject *root, QAccessible::Role role, const QString &name)
 {
-    for (QAccessibleInterface *item : shownBelow(root))
-        if (item->role() == role && item->text(QAccessible::Name) == name)
-            return item;
-    return nullptr;
+    QAccessibleInterface *top = QAccessible::queryAccessibleInterface(root);
+    return top ? findBelow(top, role, name) : nullptr;
 }
 
 } // namespace AccessibleTree
