@@ -13,6 +13,17 @@ TPanel::TPanel(QWidget *parent) : PlainButton(parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+bool TPanel::event(QEvent *event)
+{
+    const bool handled = PlainButton::event(event);
+    // The style's polish takes a button's opaque painting away; the panel
+    // still paints every pixel, and a shown welcome panel spares the first
+    // frame the questions under it.
+    if (event->type() == QEvent::Polish)
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    return handled;
+}
+
 void TPanel::setColor(const QColor &color)
 {
     if (color == m_color)

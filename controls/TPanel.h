@@ -26,6 +26,7 @@ public:
     void setBevel(Bevel bevel);
 
 protected:
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
 

@@ -23,6 +23,17 @@ QWidget *colouredParent()
     return parent;
 }
 
+// Counts the times it is drawn.
+class PaintCounter : public QWidget
+{
+public:
+    using QWidget::QWidget;
+    int paints = 0;
+
+protected:
+    void paintEvent(QPaintEvent *) override { ++paints; }
+};
+
 } // namespace
 
 class TestPlainControls : public QObject
@@ -39,6 +50,7 @@ private slots:
     void shapeOutlineOnEdgeRowsAndColumns_data();
     void shapeOutlineOnEdgeRowsAndColumns();
     void panelLoweredBevel();
+    void shownPanelSparesWhatItCovers();
     void imageTakesNaturalSizeAndStaysSharp();
     void imageOfKnownSizeReadsItsFileWhenPainted();
     void flatEditHasFlatFrameAndNoLimit();
@@ -206,6 +218,24 @@ void TestPlainControls::panelLoweredBevel()
     QSignalSpy clicks(&panel, &TPanel::clicked);
     QTest::mouseClick(&panel, Qt::LeftButton, {}, QPoint(70, 20));
     QCOMPARE(clicks.count(), 1);
+}
+
+// The welcome panel lies over the question area: what a shown panel covers
+// is not drawn at all, also after the style has polished the panel.
+void TestPlainControls::shownPanelSparesWhatItCovers()
+{
+    QWidget window;
+    window.resize(120, 80);
+    PaintCounter beneath(&window);
+    beneath.setGeometry(10, 10, 60, 40);
+    PaintCounter beside(&window);
+    beside.setGeometry(80, 10, 30, 40);
+    TPanel panel(&window);
+    panel.setGeometry(0, 0, 75, 80);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_VERIFY(beside.paints > 0);
+    QCOMPARE(beneath.paints, 0);
 }
 
 void TestPlainControls::imageTakesNaturalSizeAndStaysSharp()
