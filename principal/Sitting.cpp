@@ -54,10 +54,8 @@ void Sitting::answer(int question, int option)
         return;
     const bool first = m_answers.at(question) < 0;
     m_answers[question] = option;
-    if (first) {
-        ++m_answered;
-        emit answeredCountChanged(m_answered);
-    }
+    if (first)
+        emit answeredCountChanged(answeredCount());
 }
 
 bool Sitting::start()

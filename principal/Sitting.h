@@ -52,8 +52,8 @@ public:
     const QList<int> &answers() const { return m_answers; }
     const QList<int> &key() const { return m_key; }
     // Answers can be changed but not taken back: this never goes down during a sitting.
-    int answeredCount() const { return m_answered; }
-    int unansweredCount() const { return questionCount() - m_answered; }
+    int answeredCount() const { return questionCount() - unansweredCount(); }
+    int unansweredCount() const { return int(m_answers.count(-1)); }
     int correctAnswers() const;
     // The first unanswered question after `after`, going round past the last;
     // -1 when every question is answered. `after` -1 starts from the first.
@@ -91,7 +91,6 @@ private:
     int m_secondsLeft = 0;
     QList<int> m_key;
     QList<int> m_answers;
-    int m_answered = 0;
     QString m_name;
     int m_age = 0;
     Scoring::Result m_result;
