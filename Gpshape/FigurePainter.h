@@ -37,6 +37,8 @@ struct Settings
     TSurfaceType surfaceType = stBrushOpaque;
     int vectors = 10;
     TShadowFill shadowFill = sfSolid;
+
+    bool operator==(const Settings &) const = default;
 };
 
 // What is drawn: the settings on a control of this size.
@@ -44,6 +46,8 @@ struct Figure : Settings
 {
     int width = 0;
     int height = 0;
+
+    bool operator==(const Figure &) const = default;
 };
 
 // Three passes over the control's rectangle, on a painter whose origin is

@@ -30,7 +30,7 @@ const QString confirmationTitle = QStringLiteral("Confirmação");
 
 } // namespace
 
-TTeste::TTeste(QWidget *parent) : TTeste(QuestionBank::load(), parent) {}
+TTeste::TTeste(QWidget *parent) : TTeste(QuestionBank::shipped(), parent) {}
 
 TTeste::TTeste(const QuestionBank &bank, QWidget *parent)
     : QWidget(parent), ui(std::make_unique<Ui::TTeste>())

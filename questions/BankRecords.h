@@ -25,6 +25,8 @@ struct BankText
     int height = 0;
     QString text;
     bool wrap = false; // a line that wraps inside its width like a prompt
+
+    bool operator==(const BankText &) const = default;
 };
 
 struct BankFigure
@@ -44,6 +46,8 @@ struct BankFigure
     BankText letter;                  // letter: its text, style Big or Cell
     QString description;              // what it shows, in words, for screen readers
     bool part = false;                // continues the figure of the element before it
+
+    bool operator==(const BankFigure &) const = default;
 };
 
 struct BankOption
@@ -58,6 +62,8 @@ struct BankOption
     int mark = 0;
     int tab = 0;
     QString description; // a caption-less option's figure, in words
+
+    bool operator==(const BankOption &) const = default;
 };
 
 struct BankQuestion
@@ -88,6 +94,8 @@ struct BankQuestion
     QList<BankText> texts;
     QList<BankFigure> figures;
     QList<BankOption> options;
+
+    bool operator==(const BankQuestion &) const = default;
 
     bool isFigureQuestion() const
     {

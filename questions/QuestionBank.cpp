@@ -1,8 +1,16 @@
 #include "questions/QuestionBank.h"
 
 #include "questions/BankReader.h"
+#include "questions/CompiledBank.h"
 
 #include <QFile>
+
+QuestionBank QuestionBank::shipped()
+{
+    QuestionBank bank;
+    bank.m_questions = CompiledBank::questions();
+    return bank;
+}
 
 QuestionBank QuestionBank::load(const QString &path)
 {

@@ -5,16 +5,18 @@
 #include <QList>
 #include <QString>
 
-// The 60 question records, read from the bank compiled into the program.
+// The 60 question records of a bank.
 class QuestionBank
 {
 public:
-    static QString defaultPath() { return QStringLiteral(":/questions/bank.json"); }
+    // The bank compiled into the program (CompiledBank), checked when it was
+    // built: it has no fault.
+    static QuestionBank shipped();
 
-    // Reads a bank whole or not at all: a file that cannot be read or holds a
-    // malformed record gives an empty bank and the fault in words (see
+    // Reads a bank file whole or not at all: a file that cannot be read or
+    // holds a malformed record gives an empty bank and the fault in words (see
     // BankReader), naming the question, the field and the value.
-    static QuestionBank load(const QString &path = defaultPath());
+    static QuestionBank load(const QString &path);
 
     const QList<BankQuestion> &questions() const { return m_questions; }
     QString error() const { return m_error; }

@@ -3,8 +3,8 @@
 
 #include <QCborArray>
 #include <QCborValue>
-#include <QJsonArray>
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTest>
@@ -16,25 +16,38 @@ class BenchQuestionArea : public QObject
     Q_OBJECT
 
 private slots:
+    // The bank as the program starts with it (compiled in), against reading
+    // and checking bank.json, which the build does once.
+    void loadBank_data();
     void loadBank();
-    // The bank's text as it is kept, against the same document in Qt's binary
-    // CBOR form: the binary form would only pay if it parsed clearly faster.
+    // The bank's text, against the same document in Qt's binary CBOR form:
+    // the binary form would only pay if it parsed clearly faster.
     void parseBank_data();
     void parseBank();
     void buildSixtyPanels();
 };
 
+void BenchQuestionArea::loadBank_data()
+{
+    QTest::addColumn<bool>("compiled");
+    QTest::newRow("compiled in") << true;
+    QTest::newRow("read from bank.json") << false;
+}
+
 void BenchQuestionArea::loadBank()
 {
-    QBENCHMARK {
-        const QuestionBank bank = QuestionBank::load();
+    QFETCH(bool, compiled);
+    const QString file = QStringLiteral(RACIOMAR_BANK_JSON);
+    QBENCHMARK
+    {
+        const QuestionBank bank = compiled ? QuestionBank::shipped() : QuestionBank::load(file);
         QCOMPARE(bank.questions().size(), 60);
     }
 }
 
 void BenchQuestionArea::parseBank_data()
 {
-    QFile file(QuestionBank::defaultPath());
+    QFile file(QStringLiteral(RACIOMAR_BANK_JSON));
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray json = file.readAll();
     const QJsonObject document = QJsonDocument::fromJson(json).object();
@@ -50,18 +63,20 @@ void BenchQuestionArea::parseBank()
     QFETCH(bool, binary);
     QFETCH(QByteArray, bytes);
     qsizetype questions = 0;
-    QBENCHMARK {
-        questions = binary
-            ? QCborValue::fromCbor(bytes)[QLatin1String("questions")].toArray().size()
-            : QJsonDocument::fromJson(bytes)[QLatin1String("questions")].toArray().size();
+    QBENCHMARK
+    {
+        questions =
+            binary ? QCborValue::fromCbor(bytes)[QLatin1String("questions")].toArray().size()
+                   : QJsonDocument::fromJson(bytes)[QLatin1String("questions")].toArray().size();
     }
     QCOMPARE(questions, 60);
 }
 
 void BenchQuestionArea::buildSixtyPanels()
 {
-    const QuestionBank bank = QuestionBank::load();
-    QBENCHMARK {
+    const QuestionBank bank = QuestionBank::shipped();
+    QBENCHMARK
+    {
         QuestionArea area(bank);
         QCOMPARE(area.panels().size(), 60);
     }

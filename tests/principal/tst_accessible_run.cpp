@@ -67,7 +67,7 @@ void TestAccessibleRun::wholeTestThroughAccessibility()
     TTeste teste;
     QVERIFY(UserActions::showWindow(teste));
     // Only to know which answer to give: the bank's key, read as data.
-    const QuestionBank bank = QuestionBank::load();
+    const QuestionBank bank = QuestionBank::shipped();
 
     // Age 10, whose adjustment is nought: the raw score is the count of right answers.
     QVERIFY(act(shownItem(&teste, QAccessible::RadioButton, QStringLiteral("10")),

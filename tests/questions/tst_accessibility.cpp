@@ -277,7 +277,7 @@ void TestQuestionAccessibility::figureDecorationIsLeftOut()
 // they hold every option.
 void TestQuestionAccessibility::coveredQuestionsAreNotShown()
 {
-    const QuestionBank bank = QuestionBank::load();
+    const QuestionBank bank = QuestionBank::shipped();
     m_window = std::make_unique<QWidget>();
     auto *area = new QuestionArea(bank, m_window.get());
     m_window->show();
@@ -320,7 +320,7 @@ void TestQuestionAccessibility::coveredQuestionsAreNotShown()
 
 void TestQuestionAccessibility::everyQuestionOfTheBank()
 {
-    const QuestionBank bank = QuestionBank::load();
+    const QuestionBank bank = QuestionBank::shipped();
     QVERIFY2(bank.error().isEmpty(), qPrintable(bank.error()));
     m_window = std::make_unique<QWidget>();
     auto *area = new QuestionArea(bank, m_window.get());

@@ -27,7 +27,7 @@ private:
 
 void TestAnswers::init()
 {
-    m_area = std::make_unique<QuestionArea>(QuestionBank::load());
+    m_area = std::make_unique<QuestionArea>(QuestionBank::shipped());
 }
 
 void TestAnswers::untouchedAreaHasNoAnswers()

@@ -33,7 +33,7 @@ private:
 
 void TestBank::initTestCase()
 {
-    m_bank = QuestionBank::load();
+    m_bank = QuestionBank::shipped();
     QVERIFY2(m_bank.error().isEmpty(), qPrintable(m_bank.error()));
 }
 

@@ -93,7 +93,7 @@ class TestBankReader : public QObject
     Q_OBJECT
 
 private slots:
-    void shippedBankHasNoFault();
+    void shippedBankIsTheFile();
     void wellFormedBankLoads();
     void oneFaultRefusesTheBank_data();
     void oneFaultRefusesTheBank();
@@ -101,11 +101,18 @@ private slots:
     void unreadableFiles();
 };
 
-void TestBankReader::shippedBankHasNoFault()
+void TestBankReader::shippedBankIsTheFile()
 {
-    const QuestionBank bank = QuestionBank::load();
-    QCOMPARE(bank.error(), QString());
-    QCOMPARE(bank.questions().size(), 60);
+    // The program carries the bank as compiled data: it must hold exactly what
+    // the reader reads from bank.json, field for field.
+    const QuestionBank file = QuestionBank::load(QStringLiteral(RACIOMAR_BANK_JSON));
+    QCOMPARE(file.error(), QString());
+    const QList<BankQuestion> shipped = QuestionBank::shipped().questions();
+    QCOMPARE(shipped.size(), 60);
+    QCOMPARE(shipped.size(), file.questions().size());
+    for (qsizetype i = 0; i < shipped.size(); ++i)
+        QVERIFY2(shipped.at(i) == file.questions().at(i),
+                 qPrintable(QStringLiteral("questão %1 differs").arg(i + 1)));
 }
 
 void TestBankReader::wellFormedBankLoads()

@@ -70,7 +70,7 @@ private:
 void TestDescriptions::initTestCase()
 {
     installAccessibility();
-    m_bank = QuestionBank::load();
+    m_bank = QuestionBank::shipped();
     QVERIFY2(m_bank.error().isEmpty(), qPrintable(m_bank.error()));
     QCOMPARE(m_bank.questions().size(), 60);
 }

@@ -228,7 +228,7 @@ int markedIndex(const BankQuestion &q)
 void TestFigureCatalogue::initTestCase()
 {
     Fonts::install();
-    m_bank = QuestionBank::load();
+    m_bank = QuestionBank::shipped();
     QVERIFY2(m_bank.error().isEmpty(), qPrintable(m_bank.error()));
     QCOMPARE(m_bank.questions().size(), 60);
 }

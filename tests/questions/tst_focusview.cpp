@@ -67,7 +67,7 @@ void TestFocusView::init()
 {
     m_box = new TScrollBox;
     m_box->resize(473, 401);
-    m_area = new QuestionArea(QuestionBank::load());
+    m_area = new QuestionArea(QuestionBank::shipped());
     m_box->setWidget(m_area);
     m_area->chainTabOrder(nullptr);
     m_box->show();

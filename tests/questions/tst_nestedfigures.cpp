@@ -240,7 +240,7 @@ void TestNestedFigures::ruleReadsTheGeometry()
 void TestNestedFigures::everyNestCanBeCounted_data()
 {
     QTest::addColumn<BankQuestion>("question");
-    const QuestionBank bank = QuestionBank::load();
+    const QuestionBank bank = QuestionBank::shipped();
     QVERIFY2(bank.error().isEmpty(), qPrintable(bank.error()));
     QCOMPARE(bank.questions().size(), 60);
     for (const BankQuestion &q : bank.questions())

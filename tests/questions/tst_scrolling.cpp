@@ -31,7 +31,7 @@ void TestScrolling::init()
 {
     m_box = new TScrollBox;
     m_box->resize(473, 401);
-    m_area = new QuestionArea(QuestionBank::load());
+    m_area = new QuestionArea(QuestionBank::shipped());
     m_box->setWidget(m_area);
     m_box->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_box));

@@ -153,7 +153,7 @@ void TestSpokenForms::questionReadFromItsRecord()
 // option on screen keeps its written caption.
 void TestSpokenForms::wholeBankHeardAsMeant()
 {
-    const QuestionBank bank = QuestionBank::load();
+    const QuestionBank bank = QuestionBank::shipped();
     QVERIFY2(bank.error().isEmpty(), qPrintable(bank.error()));
     QWidget window;
     auto *area = new QuestionArea(bank, &window);

@@ -161,7 +161,7 @@ void TestTextCatalogue::initTestCase()
     // make the fitting checks meaningless.
     QCOMPARE(QFontInfo(m_regular).family(), QStringLiteral("Liberation Sans"));
 
-    m_bank = QuestionBank::load();
+    m_bank = QuestionBank::shipped();
     QVERIFY2(m_bank.error().isEmpty(), qPrintable(m_bank.error()));
     QCOMPARE(m_bank.questions().size(), 60);
 }
