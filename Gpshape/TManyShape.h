@@ -231,6 +231,11 @@ public:
     void paintTo(QPainter &painter);
 
 signals:
+    // The control's own signals, for the left button only. The program
+    // connects neither: a figure is no button (app/PrimaryButtonOnly keeps
+    // the other mouse buttons off buttons), and in a question it is even
+    // transparent to the mouse (QuestionPanel): a press goes to what lies
+    // beneath.
     void clicked();
     void doubleClicked();
 

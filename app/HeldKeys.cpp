@@ -180,24 +180,26 @@ bool HeldKeys::eventFilter(QObject *watched, QEvent *event)
         event->accept();
         return true;
     }
-    case QEvent::KeyPress:
-    case QEvent::KeyRelease: {
-        // Judged at the window the keyboard delivers it to; the window hands
-        // it on to its control (a repeat sent here too).
-        if (!event->spontaneous() || !watched->isWindowType())
-            return false;
-        auto *key = static_cast<QKeyEvent *>(event);
-        const QWidget *window = receivingWindow(static_cast<QWindow *>(watched));
-        const Verdict verdict = event->type() == QEvent::KeyPress ? takePress(*key, window, watched)
-                                                                  : takeRelease(*key, window);
-        if (verdict == Verdict::Pass)
-            return false;
-        key->accept();
-        if (verdict == Verdict::AsRepeat)
-            send(watched, *key, event->type(), true);
-        return true;
-    }
     default:
         return false;
     }
+}
+
+bool HeldKeys::takeFromKeyboard(QObject *receiver, QEvent *event)
+{
+    // Judged at the window the keyboard delivers it to; the window hands it
+    // on to its control (a repeat sent here too).
+    if ((event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) ||
+        !event->spontaneous() || !receiver->isWindowType())
+        return false;
+    auto *key = static_cast<QKeyEvent *>(event);
+    const QWidget *window = receivingWindow(static_cast<QWindow *>(receiver));
+    const Verdict verdict = event->type() == QEvent::KeyPress ? takePress(*key, window, receiver)
+                                                              : takeRelease(*key, window);
+    if (verdict == Verdict::Pass)
+        return false;
+    key->accept();
+    if (verdict == Verdict::AsRepeat)
+        send(receiver, *key, event->type(), true);
+    return true;
 }

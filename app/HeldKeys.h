@@ -28,8 +28,11 @@ class QWindow;
 // them: at their window, before Qt hands them on to the control with the
 // focus. Keys the program sends itself (these repeats among them) pass as
 // they are, and so do the copies a screen reader's bridge posts back of keys
-// it held at their window; so HeldKeys must see the keyboard's keys before
-// any other application filter (InputFilters::keepFirst).
+// it held at their window. So the keyboard's keys are not filtered here: the
+// application hands each one over (takeFromKeyboard) before any filter, a
+// bridge installed at any time included, can see it. The rest (windows
+// coming up and going, a repeat offered as a shortcut) HeldKeys watches as
+// a filter on the application that InputFilters::install puts there.
 //
 // A window answers only keys pressed after it came up: the repeats and the
 // release of a key that went down before it, or before the program saw it,
@@ -49,8 +52,8 @@ class QWindow;
 //   print), which come on as plain keys, are dropped there rather than typed
 //   (TResultados::takeHeldShortcut): they are that window's commands. Esc,
 //   held or not, never closes that window, so it needs no rule here.
-// And it must be asked first, before any filter installed later, which
-// RaciomarApp::notify sees to (InputFilters::keepFirst).
+// And it must be asked first, before any filter, which RaciomarApp::notify
+// sees to.
 class HeldKeys : public QObject
 {
     Q_OBJECT
@@ -70,6 +73,11 @@ public:
     // window. A key the control ignores then travels up through its parents;
     // whatever judges keys judges each one there, once.
     static bool isFirstReceiver(const QObject *receiver);
+
+    // Judges `event` when it is a key from the keyboard at its window, and
+    // true takes it: dropped, or sent on flagged as a repeat. Anything else
+    // passes untouched.
+    bool takeFromKeyboard(QObject *receiver, QEvent *event);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

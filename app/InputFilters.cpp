@@ -117,10 +117,10 @@ QPointer<HeldKeys> &heldKeys()
 
 } // namespace
 
-void install(HeldKeys::KeyboardQuery keyboard)
+HeldKeys *install(HeldKeys::KeyboardQuery keyboard)
 {
     if (!qApp || heldKeys())
-        return;
+        return nullptr;
     // The filter installed last sees an event first.
     //
     // 0. The watchers of windows and their parts see what is left (above).
@@ -132,10 +132,11 @@ void install(HeldKeys::KeyboardQuery keyboard)
     // 2. PrimaryButtonOnly keeps the other mouse buttons off buttons, before the
     //    focus goes to whatever they were pressed on.
     qApp->installEventFilter(new PrimaryButtonOnly(qApp));
-    // 3. HeldKeys comes before them: it must see every physical press and
-    //    release, those the guard then drops included, to know which keys
-    //    are down; its repeats and held keys then pass the guard in turn.
-    //    It stays before the filters installed after these too (keepFirst).
+    // 3. HeldKeys comes before them: it sees windows come up and go, and
+    //    takes a repeat offered as a shortcut. The keys from the keyboard
+    //    the application hands it before any filter (RaciomarApp::notify),
+    //    those the guard then drops included, so it knows which keys are
+    //    down; its repeats and held keys then pass the guard in turn.
     auto *held = new HeldKeys(qApp, std::move(keyboard));
     qApp->installEventFilter(held);
     heldKeys() = held;
@@ -143,16 +144,7 @@ void install(HeldKeys::KeyboardQuery keyboard)
     // controls of every window. It only looks and never takes an event from
     // the others, so where it stands changes nothing. PixelFonts does too,
     // while a form is being built, for font changes only.
-}
-
-void keepFirst()
-{
-    HeldKeys *held = heldKeys();
-    if (!held)
-        return;
-    // Installed last, it is asked first.
-    qApp->removeEventFilter(held);
-    qApp->installEventFilter(held);
+    return held;
 }
 
 void watch(QWidget *root, QObject *owner, Watcher watcher)

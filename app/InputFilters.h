@@ -21,17 +21,16 @@ class QWidget;
 // - the results window (resulta/TResultados): its held shortcuts.
 namespace InputFilters {
 
-// Installs them, once; later calls do nothing. `keyboard` tells which keys
-// are down (tests put their own keyboard in the X server's place).
-void install(HeldKeys::KeyboardQuery keyboard = HeldKeys::platformKeyboard());
-
-// Puts HeldKeys back before every application filter installed after it.
-// It must judge each key from the keyboard before anything else can take the
-// key: Qt's bridge to screen readers, installed whenever a reader starts
-// listening, takes keys at their window and posts copies back later, no
-// longer the keyboard's. The application calls this as each such key comes
-// (RaciomarApp::notify), the one moment before any filter sees it.
-void keepFirst();
+// Installs them, once; later calls do nothing and return null. `keyboard`
+// tells which keys are down (tests put their own keyboard in the X server's
+// place).
+//
+// Returns the HeldKeys it made, to which the application hands each key from
+// the keyboard before any filter sees it (RaciomarApp::notify): Qt's bridge
+// to screen readers, a filter installed whenever a reader starts listening,
+// takes keys at their window and posts copies back later, no longer the
+// keyboard's. Under an application that does not, they go unjudged.
+HeldKeys *install(HeldKeys::KeyboardQuery keyboard = HeldKeys::platformKeyboard());
 
 // Sees an event before the widget it is for; true takes it.
 using Watcher = std::function<bool(QWidget *watched, QEvent *event)>;

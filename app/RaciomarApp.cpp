@@ -25,18 +25,18 @@ RaciomarApp::RaciomarApp(int &argc, char **argv, std::optional<HeldKeys::Keyboar
     NoSettings::install();
     installAccessibility();
     // The platform is asked only now that it is up.
-    InputFilters::install(keyboard ? std::move(*keyboard) : HeldKeys::platformKeyboard());
+    m_heldKeys =
+        InputFilters::install(keyboard ? std::move(*keyboard) : HeldKeys::platformKeyboard());
 }
 
 bool RaciomarApp::notify(QObject *receiver, QEvent *event)
 {
-    // A key from the keyboard comes to its window first; a filter installed
-    // since (a screen reader's bridge) would otherwise take it there before
-    // HeldKeys has judged it.
-    if (event->spontaneous() && receiver->isWindowType() &&
-        (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease))
-        InputFilters::keepFirst();
     try {
+        // A key from the keyboard comes to its window first, and is judged
+        // there before any filter: one installed later (a screen reader's
+        // bridge) would otherwise take it before HeldKeys saw it.
+        if (m_heldKeys && m_heldKeys->takeFromKeyboard(receiver, event))
+            return true;
         return QApplication::notify(receiver, event);
     } catch (const std::exception &failure) {
         reportFailure(QString::fromLocal8Bit(failure.what()));

@@ -186,16 +186,18 @@ void TLMDRadioButton::keyPressEvent(QKeyEvent *event)
     }
 }
 
+// Only the primary button's presses come this far: the others are kept off
+// every button where they enter the window (app/PrimaryButtonOnly).
 void TLMDRadioButton::mousePressEvent(QMouseEvent *event)
 {
-    if (event->button() == Qt::LeftButton && !hasFocus())
+    if (!hasFocus())
         setFocus(Qt::MouseFocusReason);
     QAbstractButton::mousePressEvent(event);
 }
 
 void TLMDRadioButton::mouseDoubleClickEvent(QMouseEvent *event)
 {
-    if (event->button() == Qt::LeftButton && !hasFocus())
+    if (!hasFocus())
         setFocus(Qt::MouseFocusReason);
     QAbstractButton::mouseDoubleClickEvent(event);
 }

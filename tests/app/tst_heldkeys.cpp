@@ -1,4 +1,4 @@
-#include "app/HeldKeys.h"
+#include "app/RaciomarApp.h"
 
 #include "support/PlatformKeys.h"
 
@@ -63,6 +63,18 @@ Step release(quint64 time, bool downNow = false, bool flagged = false)
 }
 const Step newWindow{'W'};
 const Step popup{'U'};
+
+// The keyboard of the case running: whether it can be asked, and whether
+// Space is down at the moment it is.
+bool keyboardAskable = true;
+bool spaceDown = false;
+
+std::optional<bool> keyboard(const QKeyEvent &event)
+{
+    if (!keyboardAskable)
+        return std::nullopt;
+    return event.nativeScanCode() == spaceCode && spaceDown;
+}
 
 bool showActive(QWidget &window)
 {
@@ -129,15 +141,8 @@ void TestHeldKeys::whatTheControlsReceive()
     QFETCH(bool, askable);
     QFETCH(QList<Step>, steps);
     QFETCH(QStringList, received);
-
-    bool down = false;
-    HeldKeys::KeyboardQuery keyboard;
-    if (askable)
-        keyboard = [&down](const QKeyEvent &event) -> std::optional<bool> {
-            return event.nativeScanCode() == spaceCode && down;
-        };
-    HeldKeys held(nullptr, keyboard);
-    qApp->installEventFilter(&held);
+    keyboardAskable = askable;
+    spaceDown = false;
 
     QStringList log;
     Recorder main(QStringLiteral("main"), &log);
@@ -159,7 +164,7 @@ void TestHeldKeys::whatTheControlsReceive()
             QCOMPARE(QApplication::activePopupWidget(), &menu);
             continue;
         }
-        down = step.downNow;
+        spaceDown = step.downNow;
         QKeyEvent event(step.what == 'P' ? QEvent::KeyPress : QEvent::KeyRelease, Qt::Key_Space,
                         Qt::NoModifier, spaceCode, 0, 0, QStringLiteral(" "), step.flagged);
         event.setTimestamp(step.time);
@@ -168,5 +173,11 @@ void TestHeldKeys::whatTheControlsReceive()
     QCOMPARE(log, received);
 }
 
-QTEST_MAIN(TestHeldKeys)
+// The keys go the program's way: the application judges them first.
+int main(int argc, char *argv[])
+{
+    RaciomarApp app(argc, argv, keyboard);
+    TestHeldKeys test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_heldkeys.moc"

@@ -2,9 +2,8 @@
 
 #include "BoxDesktop.h"
 #include "UserActions.h"
-#include "app/Fonts.h"
-#include "app/InputFilters.h"
 #include "app/MessageBox.h"
+#include "app/RaciomarApp.h"
 #include "app/TypeAheadGuard.h"
 #include "controls/TLMDShapeButton.h"
 #include "controls/TLMDSpeedButton.h"
@@ -208,10 +207,7 @@ private slots:
 
 void TestBoxes::initTestCase()
 {
-    Fonts::install();
     TypeAheadGuard::setClock([] { return now(); });
-    InputFilters::install(isDown);
-    QApplication::setQuitOnLastWindowClosed(false);
 }
 
 void TestBoxes::aDismissedQuestionKeepsTheTest_data()
@@ -610,5 +606,11 @@ void TestBoxes::aBoxOutOfSightComesBackToTheWindowItBlocks()
     QVERIFY(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
 }
 
-QTEST_MAIN(TestBoxes)
+// Keys from the keyboard go the program's way: the application judges them first.
+int main(int argc, char *argv[])
+{
+    RaciomarApp app(argc, argv, isDown);
+    TestBoxes test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_boxes.moc"

@@ -3,9 +3,7 @@
 #include "principal/TTeste.h"
 
 #include "UserActions.h"
-#include "app/Fonts.h"
-#include "app/InputFilters.h"
-#include "controls/Accessibility.h"
+#include "app/RaciomarApp.h"
 #include "controls/TLMDShapeButton.h"
 #include "controls/TLabel.h"
 #include "questions/QuestionArea.h"
@@ -93,8 +91,6 @@ class TestUnanswered : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-
     void shownOnlyWhileTheTestRuns();
     void theCountFollowsEveryWayOfAnswering();
     void nextUnanswered_data();
@@ -109,14 +105,6 @@ private slots:
     void theFinishQuestionSaysWhatIsLeft_data();
     void theFinishQuestionSaysWhatIsLeft();
 };
-
-void TestUnanswered::initTestCase()
-{
-    Fonts::install();
-    installAccessibility();
-    InputFilters::install(isDown);
-    QApplication::setQuitOnLastWindowClosed(false);
-}
 
 void TestUnanswered::shownOnlyWhileTheTestRuns()
 {
@@ -355,5 +343,11 @@ void TestUnanswered::theFinishQuestionSaysWhatIsLeft()
     QVERIFY(!run.teste.concluded());
 }
 
-QTEST_MAIN(TestUnanswered)
+// Keys from the keyboard go the program's way: the application judges them first.
+int main(int argc, char *argv[])
+{
+    RaciomarApp app(argc, argv, isDown);
+    TestUnanswered test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_unanswered.moc"
