@@ -2,9 +2,11 @@
 
 #include "controls/TLMDLabel.h"
 
+#include <QEvent>
 #include <QFont>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QTimer>
 #include <QVariant>
 
 #include <algorithm>
@@ -27,18 +29,61 @@ bool allFit(const QList<QWidget *> &widgets, const NarrowFit::Test &fits, int st
     });
 }
 
+void setStretch(const QList<QWidget *> &widgets, int stretch)
+{
+    // Also when unstretched: the form may have narrowed the font already.
+    for (QWidget *widget : widgets)
+        widget->setFont(stretched(widget, stretch));
+}
+
+// Runs `task` once, just after `window` has painted its first frame; never
+// if the window goes first.
+class AfterFirstFrame : public QObject
+{
+public:
+    AfterFirstFrame(QWidget *window, std::function<void()> task)
+        : QObject(window), m_task(std::move(task))
+    {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            // Queued: the whole frame is painted and on the screen by then.
+            QTimer::singleShot(0, this, [this] {
+                m_task();
+                deleteLater();
+            });
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> m_task;
+};
+
 } // namespace
 
 bool NarrowFit::apply(const QList<QWidget *> &widgets, const Test &fits)
 {
-    int stretch = stored(widgets);
-    const bool held = stretch > 0 && isLeast(widgets, fits, stretch);
-    if (!held)
-        stretch = search(widgets, fits);
-    // Also when unstretched: the form may have narrowed the font already.
-    for (QWidget *widget : widgets)
-        widget->setFont(stretched(widget, stretch));
-    return held;
+    const int kept = stored(widgets);
+    if (kept > 0 && allFit(widgets, fits, kept)) {
+        setStretch(widgets, kept);
+        // Whether one step wider fits too (fonts narrower than the program's
+        // own) is asked once the window is up: the answer costs a font of its
+        // own, and with the program's fonts it changes nothing.
+        if (kept < QFont::Unstretched && !widgets.isEmpty())
+            new AfterFirstFrame(widgets.first()->window(), [widgets, fits, kept] {
+                if (allFit(widgets, fits, kept + 1))
+                    setStretch(widgets, search(widgets, fits));
+            });
+        return true;
+    }
+    setStretch(widgets, search(widgets, fits));
+    return false;
 }
 
 int NarrowFit::search(const QList<QWidget *> &widgets, const Test &fits)

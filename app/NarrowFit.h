@@ -16,8 +16,10 @@ class TLMDLabel;
 // Finding that stretch lays the texts out with several fonts, too slow for
 // every start. So the stretch that suits the program's own fonts is kept in
 // the form, as the widget property "fitStretch"; starting only checks that it
-// fits and that one step wider does not, and searches only when other fonts
-// make that check fail.
+// fits, and searches only when other fonts make that check fail. Whether one
+// step wider would fit too is asked just after the window's first frame, and
+// searched then if it does: it needs a font of its own, and with the
+// program's fonts it never does.
 class NarrowFit
 {
 public:
@@ -25,8 +27,9 @@ public:
 
     static constexpr const char *storedProperty = "fitStretch";
 
-    // Gives the widgets their stretch. True when the stored one held; false
-    // when it had to be searched (or none was stored).
+    // Gives the widgets their stretch. True when the stored one fits (it may
+    // still widen after the first frame); false when it had to be searched
+    // (or none was stored).
     static bool apply(const QList<QWidget *> &widgets, const Test &fits);
     // The least narrowing with which every widget fits, worked out afresh.
     static int search(const QList<QWidget *> &widgets, const Test &fits);

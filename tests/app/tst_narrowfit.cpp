@@ -5,8 +5,6 @@
 #include <QSet>
 #include <QTest>
 
-#include <memory>
-
 // The decision between the stretch kept in the form and a fresh search, with
 // a stand-in for the font: a text "fits" when its stretch is at most the
 // widest that would fit with some font set.
@@ -34,17 +32,23 @@ void TestNarrowFit::storedStretchIsCheckedThenSearched_data()
 {
     QTest::addColumn<QVariantList>("stored"); // one entry per widget of the group
     QTest::addColumn<int>("widest");          // the widest stretch that fits
-    QTest::addColumn<bool>("held");
-    QTest::addColumn<int>("result");
-    QTest::newRow("stored fits, one wider does not") << QVariantList{87, 87} << 87 << true << 87;
-    QTest::newRow("unstretched fits") << QVariantList{100} << 100 << true << 100;
+    QTest::addColumn<bool>("held");           // the stored stretch fits
+    QTest::addColumn<int>("atStart");         // the stretch before the first frame
+    QTest::addColumn<int>("settled");         // and once the window is up
+
+    QTest::newRow("stored fits, one wider does not")
+        << QVariantList{87, 87} << 87 << true << 87 << 87;
+    QTest::newRow("unstretched fits") << QVariantList{100} << 100 << true << 100 << 100;
     QTest::newRow("fonts now narrower: wider fits too")
-        << QVariantList{87, 87} << 91 << false << 91;
-    QTest::newRow("fonts now narrower: fits as it is") << QVariantList{87} << 100 << false << 100;
-    QTest::newRow("fonts now wider: stored is too wide") << QVariantList{87} << 80 << false << 80;
-    QTest::newRow("nothing stored") << QVariantList{QVariant(), QVariant()} << 93 << false << 93;
-    QTest::newRow("widgets disagree") << QVariantList{87, 88} << 87 << false << 87;
-    QTest::newRow("out of range") << QVariantList{30} << 87 << false << 87;
+        << QVariantList{87, 87} << 91 << true << 87 << 91;
+    QTest::newRow("fonts now narrower: fits as it is")
+        << QVariantList{87} << 100 << true << 87 << 100;
+    QTest::newRow("fonts now wider: stored is too wide")
+        << QVariantList{87} << 80 << false << 80 << 80;
+    QTest::newRow("nothing stored")
+        << QVariantList{QVariant(), QVariant()} << 93 << false << 93 << 93;
+    QTest::newRow("widgets disagree") << QVariantList{87, 88} << 87 << false << 87 << 87;
+    QTest::newRow("out of range") << QVariantList{30} << 87 << false << 87 << 87;
 }
 
 void TestNarrowFit::storedStretchIsCheckedThenSearched()
@@ -52,13 +56,16 @@ void TestNarrowFit::storedStretchIsCheckedThenSearched()
     QFETCH(QVariantList, stored);
     QFETCH(int, widest);
     QFETCH(bool, held);
-    QFETCH(int, result);
-    std::vector<std::unique_ptr<QLabel>> labels;
+    QFETCH(int, atStart);
+    QFETCH(int, settled);
+
+    QWidget window;
+    window.resize(200, 100);
     QList<QWidget *> group;
     for (const QVariant &value : stored) {
-        labels.push_back(std::make_unique<QLabel>());
-        labels.back()->setProperty(NarrowFit::storedProperty, value);
-        group.append(labels.back().get());
+        auto *label = new QLabel(QStringLiteral("texto"), &window);
+        label->setProperty(NarrowFit::storedProperty, value);
+        group.append(label);
     }
     QSet<int> tried;
     const auto fits = [&](const QWidget *, const QFont &font) {
@@ -67,16 +74,21 @@ void TestNarrowFit::storedStretchIsCheckedThenSearched()
     };
     QCOMPARE(NarrowFit::apply(group, fits), held);
     for (const QWidget *widget : group)
-        QCOMPARE(effective(widget->font()), result);
-    // A stored stretch that holds costs two widths at most: no search.
-    if (held) {
-        QSet<int> checked{result};
-        if (result != QFont::Unstretched)
-            checked.insert(result + 1);
-        QCOMPARE(tried, checked);
-    } else {
+        QCOMPARE(effective(widget->font()), atStart);
+    // A stored stretch that fits costs one width before the first frame: no
+    // search, and not the one step wider either.
+    if (held)
+        QCOMPARE(tried, QSet<int>{atStart});
+    else
         QVERIFY(tried.size() > 2 || tried.contains(QFont::Unstretched));
-    }
+
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    // Once up, a stored stretch is also asked whether one step wider fits.
+    if (held && atStart < QFont::Unstretched)
+        QTRY_VERIFY_WITH_TIMEOUT(tried.contains(atStart + 1), 1000);
+    for (const QWidget *widget : group)
+        QTRY_COMPARE_WITH_TIMEOUT(effective(widget->font()), settled, 1000);
 }
 
 void TestNarrowFit::searchFindsTheLeastNarrowing_data()

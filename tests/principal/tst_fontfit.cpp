@@ -36,6 +36,9 @@ private slots:
 private:
     // Builds the window a group belongs to and returns the group's widgets.
     QList<QWidget *> group(const QString &which);
+    // Shows it, which lets a group widen after the first frame where its
+    // stored stretch narrows more than these fonts need.
+    void showWindow();
 
     std::unique_ptr<QWidget> m_window;
 };
@@ -114,6 +117,12 @@ QList<QWidget *> TestFontFit::group(const QString &which)
     return {m_window->findChild<QWidget *>(QStringLiteral("LMDLabelFill1"))};
 }
 
+void TestFontFit::showWindow()
+{
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+}
+
 void TestFontFit::storedStretchSuitsTheProgramsFonts_data()
 {
     QTest::addColumn<QString>("which");
@@ -152,7 +161,9 @@ void TestFontFit::textsFitTheirBoxes()
     const NarrowFit::Test fits = testFor(which);
     for (const QWidget *widget : widgets)
         QVERIFY2(fits(widget, widget->font()), qPrintable(widget->objectName()));
-    QVERIFY(NarrowFit::isLeast(widgets, fits, stretchOf(widgets.first())));
+    // The least narrowing, once the window is up.
+    showWindow();
+    QTRY_VERIFY_WITH_TIMEOUT(NarrowFit::isLeast(widgets, fits, stretchOf(widgets.first())), 1000);
 }
 
 void TestFontFit::textsFitWithAnotherFontSet_data()
@@ -181,15 +192,16 @@ void TestFontFit::textsFitWithAnotherFontSet()
         QCOMPARE(QFontInfo(widget->font()).family(), family);
         QVERIFY2(fits(widget, widget->font()), qPrintable(widget->objectName()));
     }
-    // The least narrowing: one step wider would not fit.
-    QVERIFY(NarrowFit::isLeast(widgets, fits, stretchOf(widgets.first())));
+    // The least narrowing, once the window is up: one step wider would not fit.
+    showWindow();
+    QTRY_VERIFY_WITH_TIMEOUT(NarrowFit::isLeast(widgets, fits, stretchOf(widgets.first())), 1000);
 }
 
 void TestFontFit::resultLinksStayApart_data()
 {
     QTest::addColumn<QString>("family");
-    for (const char *family : {"Liberation Sans", "DejaVu Sans", "DejaVu Serif",
-                               "Liberation Serif", "DejaVu Sans Mono"})
+    for (const char *family :
+         {"Liberation Sans", "DejaVu Sans", "DejaVu Serif", "Liberation Serif", "DejaVu Sans Mono"})
         QTest::newRow(family) << family;
 }
 
@@ -210,8 +222,8 @@ void TestFontFit::resultLinksStayApart()
         QVERIFY2(window.contains(link->geometry()), qPrintable(link->objectName()));
         for (const QWidget *other : links)
             if (other != link)
-                QVERIFY2(!text.intersects(drawnText(other))
-                             && !link->geometry().intersects(other->geometry()),
+                QVERIFY2(!text.intersects(drawnText(other)) &&
+                             !link->geometry().intersects(other->geometry()),
                          qPrintable(link->objectName() + QLatin1Char('/') + other->objectName()));
     }
 }
