@@ -75,9 +75,9 @@ bool NarrowFit::apply(const QList<QWidget *> &widgets, const Test &fits)
         // Whether one step wider fits too (fonts narrower than the program's
         // own) is asked once the window is up: the answer costs a font of its
         // own, and with the program's fonts it changes nothing.
-        if (kept < QFont::Unstretched && !widgets.isEmpty())
+        if (kept < QFont::Unstretched)
             new AfterFirstFrame(widgets.first()->window(), [widgets, fits, kept] {
-                if (allFit(widgets, fits, kept + 1))
+                if (!isLeast(widgets, fits, kept))
                     setStretch(widgets, search(widgets, fits));
             });
         return true;

@@ -173,8 +173,9 @@ int main(int argc, char *argv[])
     for (const BankQuestion &q : questions)
         for (const BankFigure &f : q.figures)
             if (!f.settings.image.isNull())
-                return fail(QStringLiteral("questão %1: a figure's Image setting cannot be "
-                                           "compiled in; use a picture element")
+                return fail(QStringLiteral("questão %1: a configuração Image de uma figura não "
+                                           "entra nos dados compilados; use uma figura do "
+                                           "tipo picture")
                                 .arg(q.number));
 
     QSaveFile file(QFile::decodeName(argv[2]));
