@@ -44,6 +44,7 @@ public:
     AfterFirstFrame(QWidget *window, std::function<void()> task)
         : QObject(window), m_task(std::move(task))
     {
+        setObjectName(QString::fromLatin1(NarrowFit::pendingCheckName));
         window->installEventFilter(this);
     }
 

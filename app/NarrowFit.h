@@ -26,6 +26,9 @@ public:
     using Test = std::function<bool(const QWidget *, const QFont &)>;
 
     static constexpr const char *storedProperty = "fitStretch";
+    // The question asked after the first frame waits as a child of the
+    // window under this name, and is gone once it has been answered.
+    static constexpr const char *pendingCheckName = "narrowFitPendingCheck";
 
     // Gives the widgets their stretch. True when the stored one fits (it may
     // still widen after the first frame); false when it had to be searched

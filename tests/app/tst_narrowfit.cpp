@@ -1,4 +1,5 @@
 #include "app/NarrowFit.h"
+#include "support/FirstFrameCheck.h"
 
 #include <QFont>
 #include <QLabel>
@@ -85,10 +86,11 @@ void TestNarrowFit::storedStretchIsCheckedThenSearched()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     // Once up, a stored stretch is also asked whether one step wider fits.
+    QVERIFY(firstFrameCheckAnswered(&window));
     if (held && atStart < QFont::Unstretched)
-        QTRY_VERIFY_WITH_TIMEOUT(tried.contains(atStart + 1), 1000);
+        QVERIFY(tried.contains(atStart + 1));
     for (const QWidget *widget : group)
-        QTRY_COMPARE_WITH_TIMEOUT(effective(widget->font()), settled, 1000);
+        QCOMPARE(effective(widget->font()), settled);
 }
 
 void TestNarrowFit::searchFindsTheLeastNarrowing_data()
