@@ -17,7 +17,8 @@ class QWidget;
 // rather than through a filter of its own on each widget. The watchers:
 // - the borderless frame (frame/BorderlessFrame): dragging and the title strip;
 // - the key preview (frame/KeyPreview): the typed codes of both windows;
-// - the question area (questions/TScrollBox): focus glides and arrows out of view;
+// - the question area (questions/TScrollBox, shown its input by the test
+//   window): focus glides and arrows out of view;
 // - the results window (resulta/TResultados): its held shortcuts.
 namespace InputFilters {
 

@@ -40,12 +40,16 @@ int Sitting::nextUnanswered(int after) const
     return -1;
 }
 
-void Sitting::setTaker(const QString &name, int age)
+void Sitting::setTakerName(const QString &name)
 {
-    if (m_phase != Phase::Welcome)
-        return;
-    m_name = name;
-    m_age = age;
+    if (m_phase == Phase::Welcome)
+        m_name = name;
+}
+
+void Sitting::chooseAgeGroup(int age)
+{
+    if (m_phase == Phase::Welcome && age >= 9 && age <= 16)
+        m_age = age;
 }
 
 void Sitting::answer(int question, int option)

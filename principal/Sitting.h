@@ -59,10 +59,13 @@ public:
     // -1 when every question is answered. `after` -1 starts from the first.
     int nextUnanswered(int after) const;
 
-    // Who sits, as the welcome panel gives it. Kept from the start on.
-    void setTaker(const QString &name, int age);
+    // Who sits, as the welcome panel gives it, kept from the start on: the
+    // name, and the age group as the scoring reads it (9 to 15, 16 for "16 ou
+    // mais"; 0 while none is chosen). An age outside those is refused.
+    void setTakerName(const QString &name);
     QString takerName() const { return m_name; }
-    int takerAge() const { return m_age; }
+    void chooseAgeGroup(int age);
+    int ageGroup() const { return m_age; }
 
     // An option given to a question; nothing once the test has ended.
     void answer(int question, int option);

@@ -13,6 +13,7 @@
 #include "resulta/ResultPage.h"
 #include "resulta/ResultText.h"
 #include "resulta/ResultsAccessibility.h"
+#include "resulta/TypedCodes.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -115,27 +116,6 @@ void TResultados::setResult(const Scoring::Result &result)
     confirmCopy(false);
 }
 
-void TResultados::setName(const QString &name)
-{
-    Scoring::Result changed = m_result;
-    changed.name = name;
-    setResult(changed);
-}
-
-void TResultados::setIqValue(int value)
-{
-    Scoring::Result changed = m_result;
-    changed.iq = value;
-    setResult(changed);
-}
-
-void TResultados::setBand(Scoring::Band band)
-{
-    Scoring::Result changed = m_result;
-    changed.band = band;
-    setResult(changed);
-}
-
 namespace {
 
 // The space between the name and the chart's caption to its right.
@@ -184,18 +164,7 @@ void TResultados::showBand()
 
 void TResultados::describeResult()
 {
-    // In reading order, each part in the window's own words; a blank one is left out.
-    const std::pair<QString, QString> parts[] = {
-        {ui->Label1->text(), ResultText::oneLine(m_result.name)},
-        {ui->Label2->text(), Scoring::ageText(m_result.age)},
-        {ui->Label3->text(), Scoring::iqText(m_result.iq)},
-        {ui->classificacao->bandCaption() + QLatin1Char(':'), Scoring::bandName(m_result.band)},
-    };
-    QStringList sentence;
-    for (const auto &[caption, value] : parts)
-        if (!value.isEmpty())
-            sentence.append(caption + QLatin1Char(' ') + value + QLatin1Char('.'));
-    setAccessibleDescription(sentence.join(QLatin1Char(' ')));
+    setAccessibleDescription(ResultText::spoken(m_result));
 }
 
 int TResultados::highlightTop() const
@@ -323,7 +292,8 @@ void TResultados::tellFailure(const QString &what, const QString &where, const Q
 
 void TResultados::FormKeyPress(QChar &key)
 {
-    if (m_typed.take(key) == QLatin1String("maisdezpontos"))
+    const std::optional<QString> typed = m_typed.take(key);
+    if (typed && TypedCodes::find(TypedCodes::Window::Results, *typed) == TypedCodes::Code::PlusTen)
         addTenPoints();
 }
 
@@ -357,15 +327,11 @@ void TResultados::keyPressEvent(QKeyEvent *event)
 
 void TResultados::addTenPoints()
 {
-    if (m_result.iq == Scoring::aboveTheTable)
+    const Scoring::Result raised = Scoring::plusTen(m_result);
+    if (raised == m_result)
         return;
-    Scoring::Result raised = m_result;
-    raised.iq += 10;
-    const std::optional<Scoring::Band> band = Scoring::bandOf(raised.iq);
-    if (band)
-        raised.band = *band;
     setResult(raised);
-    if (!band && Scoring::carriedAway(raised.iq))
+    if (Scoring::carriedAway(raised.iq))
         Desktop::current().showMessage(Desktop::Box::Information, QStringLiteral("Informação"),
                                        QStringLiteral("po, se empolgou!?"));
 }

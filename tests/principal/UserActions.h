@@ -60,7 +60,7 @@ inline int remaining(const TTeste &teste)
 inline void tick(TTeste &teste, int times = 1)
 {
     for (int i = 0; i < times; ++i)
-        teste.ContaTempo->deliverTick();
+        teste.sitting().countdown()->deliverTick();
 }
 
 } // namespace UserActions

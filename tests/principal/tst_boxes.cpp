@@ -64,7 +64,7 @@ int remaining(const TTeste &teste)
 
 bool running(const TTeste &teste)
 {
-    return teste.isVisible() && teste.ContaTempo->enabled() && !teste.concluded();
+    return teste.isVisible() && teste.sitting().countdown()->enabled() && !teste.concluded();
 }
 
 // The guard's clock, which only the cases move.

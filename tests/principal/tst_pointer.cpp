@@ -216,7 +216,7 @@ void TestPointer::otherButtonsDoNothing()
     QWidget *focus = QApplication::focusWidget();
     QVERIFY(focus && focus != clicked);
     const QList<int> answers = session.answers();
-    const int age = teste.chosenAge();
+    const int age = teste.sitting().ageGroup();
     const bool welcome = control<QWidget>(teste, "PainelOculto")->isVisible();
     const bool chronometer = control<QWidget>(teste, "crono")->isVisible();
 
@@ -225,7 +225,7 @@ void TestPointer::otherButtonsDoNothing()
 
     QCOMPARE(QApplication::focusWidget(), focus);
     QCOMPARE(session.answers(), answers);
-    QCOMPARE(teste.chosenAge(), age);
+    QCOMPARE(teste.sitting().ageGroup(), age);
     QCOMPARE(control<QWidget>(teste, "PainelOculto")->isVisible(), welcome);
     QCOMPARE(control<QWidget>(teste, "crono")->isVisible(), chronometer);
     QVERIFY(session.desktop.messages.isEmpty());

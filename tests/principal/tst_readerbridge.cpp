@@ -73,7 +73,7 @@ private:
 
 bool running(const TTeste &teste)
 {
-    return teste.isVisible() && teste.ContaTempo->enabled() && !teste.concluded();
+    return teste.isVisible() && teste.sitting().countdown()->enabled() && !teste.concluded();
 }
 
 void tap(QKeyCombination key)

@@ -107,7 +107,8 @@ void TestSitting::endsOnceAndScoresWhatItHolds()
     Clocked clocked;
     Sitting &sitting = clocked.sitting;
     QSignalSpy ended(&sitting, &Sitting::ended);
-    sitting.setTaker(QStringLiteral("Ana"), 9);
+    sitting.setTakerName(QStringLiteral("Ana"));
+    sitting.chooseAgeGroup(9);
     sitting.answer(0, 1);
     sitting.answer(1, 0);
     sitting.answer(1, 2);
@@ -190,7 +191,7 @@ void TestSitting::answersCanChangeButNotGoBack()
 void TestSitting::nothingIsTakenAfterTheEnd()
 {
     Sitting sitting(threeQuestions(), 2700);
-    sitting.setTaker(QString(), 10);
+    sitting.chooseAgeGroup(10);
     QVERIFY(sitting.start());
     sitting.answer(0, 1);
     QVERIFY(sitting.conclude(End::Finish));
@@ -219,9 +220,16 @@ void TestSitting::theNextUnansweredGoesRound()
 void TestSitting::whoSitsIsFixedAtTheStart()
 {
     Sitting sitting(threeQuestions(), 2700);
-    sitting.setTaker(QStringLiteral("Rui"), 12);
+    sitting.setTakerName(QStringLiteral("Rui"));
+    QCOMPARE(sitting.ageGroup(), 0);
+    sitting.chooseAgeGroup(12);
+    // Ages the welcome panel does not offer change nothing.
+    for (int refused : {8, 17, 0, -1})
+        sitting.chooseAgeGroup(refused);
+    QCOMPARE(sitting.ageGroup(), 12);
     QVERIFY(sitting.start());
-    sitting.setTaker(QStringLiteral("Outro"), 16);
+    sitting.setTakerName(QStringLiteral("Outro"));
+    sitting.chooseAgeGroup(16);
     QVERIFY(sitting.conclude(End::Finish));
     QCOMPARE(sitting.result().name, QStringLiteral("Rui"));
     QCOMPARE(sitting.result().age, 12);

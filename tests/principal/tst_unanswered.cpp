@@ -15,6 +15,7 @@
 #include "support/AnswerOptions.h"
 #include "support/Controls.h"
 #include "support/FakeDesktop.h"
+#include "support/Glides.h"
 #include "support/PlatformKeys.h"
 
 #include <QAccessibleActionInterface>
@@ -72,7 +73,7 @@ struct Running
     TScrollBox *box() const { return control<TScrollBox>(teste, "ScrollBox1"); }
     [[nodiscard]] bool settled() const
     {
-        return QTest::qWaitFor([&] { return !box()->smoothBar()->gliding(); }, 3000);
+        return glidesEnd(box()->smoothBar());
     }
     // The question whose panel or option has the keyboard, 0 for none.
     int questionWithTheKeyboard() const

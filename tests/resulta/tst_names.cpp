@@ -1,5 +1,6 @@
 #include "resulta/TResultados.h"
 
+#include "FinishedTest.h"
 #include "app/Fonts.h"
 #include "support/Controls.h"
 #include "support/FakeDesktop.h"
@@ -57,7 +58,7 @@ void TestNames::nameOnOneLine()
     FakeDesktop desktop;
     QWidget owner;
     TResultados results(&owner);
-    results.setName(typed);
+    results.setResult(finishedTest(typed, 25, 12));
     const auto *nome = control<QLabel>(results, "Nome");
     QCOMPARE(nome->text(), shown);
     QCOMPARE(nome->textFormat(), Qt::PlainText);
@@ -86,7 +87,7 @@ void TestNames::aLongNameIsCutShort()
     FakeDesktop desktop;
     QWidget owner;
     TResultados results(&owner);
-    results.setName(typed);
+    results.setResult(finishedTest(typed, 25, 12));
     const auto *nome = control<QLabel>(results, "Nome");
     const auto *caption = control<QLabel>(results, "Label4");
 

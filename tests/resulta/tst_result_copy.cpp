@@ -280,10 +280,13 @@ void TestResultCopy::shortcutsAreNotTyped()
     }
     QCOMPARE(dialogs.cancelled, QStringList({"QFileDialog", "QPrintDialog"}));
     QTRY_VERIFY(!TypeAheadGuard::holding());
-    // A held Ctrl+C: its repeats reach the window as key presses.
+    // A held Ctrl+C: its repeats reach the window as key presses, at the
+    // control the keyboard came back to after the last dialog.
+    QWidget *focus = QApplication::focusWidget();
+    QVERIFY2(focus, "the keyboard came back to no control of the window");
     for (int i = 0; i < 3; ++i) {
         QKeyEvent repeat(QEvent::KeyPress, Qt::Key_C, Qt::ControlModifier, QString(QChar(3)), true);
-        QApplication::sendEvent(QApplication::focusWidget(), &repeat);
+        QApplication::sendEvent(focus, &repeat);
     }
     QCOMPARE(m_window->digitado(), QString());
     type(QStringLiteral("maisdezpontos\r"));
