@@ -1,10 +1,12 @@
 #include "app/TypeAheadGuard.h"
 
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QPointer>
+#include <QStyleHints>
 #include <QWidget>
+#include <QWindow>
 
 namespace {
 
@@ -24,6 +26,14 @@ TypeAheadGuard::Clock &guardClock()
     return now;
 }
 
+// A window the person is meant to deal with: hints, menus and completion
+// lists come and go under the mouse and the keys and hold nothing up.
+bool comesUpInFront(const QWidget *window)
+{
+    const Qt::WindowType type = window->windowType();
+    return window->isWindow() && (type == Qt::Window || type == Qt::Dialog);
+}
+
 } // namespace
 
 TypeAheadGuard::TypeAheadGuard(QObject *parent) : QObject(parent)
@@ -33,10 +43,21 @@ TypeAheadGuard::TypeAheadGuard(QObject *parent) : QObject(parent)
 
 TypeAheadGuard::~TypeAheadGuard() = default;
 
-void TypeAheadGuard::hold()
+int TypeAheadGuard::moment()
+{
+    const int doubleClick = qGuiApp ? qGuiApp->styleHints()->mouseDoubleClickInterval() : 0;
+    return qMax(500, doubleClick);
+}
+
+int TypeAheadGuard::unaskedMoment()
+{
+    return 2 * moment();
+}
+
+void TypeAheadGuard::hold(int ms)
 {
     if (current)
-        current->start();
+        current->start(ms);
 }
 
 bool TypeAheadGuard::holding()
@@ -44,14 +65,22 @@ bool TypeAheadGuard::holding()
     return current && !current->over();
 }
 
+void TypeAheadGuard::comesUnasked(QWidget *window)
+{
+    if (!current || !window)
+        return;
+    current->m_unasked.removeIf([](const QPointer<QWidget> &gone) { return !gone; });
+    current->m_unasked.append(window);
+}
+
 void TypeAheadGuard::setClock(Clock now)
 {
     guardClock() = now ? std::move(now) : Clock(systemNow);
 }
 
-void TypeAheadGuard::start()
+void TypeAheadGuard::start(int ms)
 {
-    m_until = guardClock()() + holdMs;
+    m_until = qMax(m_until, guardClock()() + ms);
 }
 
 bool TypeAheadGuard::over() const
@@ -59,16 +88,46 @@ bool TypeAheadGuard::over() const
     return guardClock()() >= m_until;
 }
 
+int TypeAheadGuard::momentOf(const QWidget *window) const
+{
+    for (const QPointer<QWidget> &unasked : m_unasked)
+        if (unasked == window)
+            return unaskedMoment();
+    return moment();
+}
+
+void TypeAheadGuard::windowShown(QWidget *window)
+{
+    const int ms = momentOf(window);
+    start(ms);
+    m_awaitingScreen.removeIf([](const auto &entry) { return !entry.first; });
+    if (QWindow *handle = window->windowHandle(); handle && !handle->isExposed())
+        m_awaitingScreen.append({handle, ms});
+}
+
+void TypeAheadGuard::windowExposed(QWindow *window)
+{
+    if (!window->isExposed())
+        return;
+    for (qsizetype i = 0; i < m_awaitingScreen.size(); ++i) {
+        if (m_awaitingScreen.at(i).first == window) {
+            start(m_awaitingScreen.at(i).second);
+            m_awaitingScreen.removeAt(i);
+            return;
+        }
+    }
+}
+
 bool TypeAheadGuard::eventFilter(QObject *watched, QEvent *event)
 {
     switch (event->type()) {
     case QEvent::Show:
-        // Hints come and go under the mouse; only a real window counts.
-        if (!over() && watched->isWidgetType()) {
-            const auto *window = static_cast<QWidget *>(watched);
-            if (window->isWindow() && window->windowType() != Qt::ToolTip)
-                start();
-        }
+        if (watched->isWidgetType() && comesUpInFront(static_cast<QWidget *>(watched)))
+            windowShown(static_cast<QWidget *>(watched));
+        return false;
+    case QEvent::Expose:
+        if (watched->isWindowType() && !m_awaitingScreen.isEmpty())
+            windowExposed(static_cast<QWindow *>(watched));
         return false;
     case QEvent::ShortcutOverride:
     case QEvent::KeyPress:

@@ -2,24 +2,31 @@
 
 #include "app/DroppedPresses.h"
 
+#include <QList>
 #include <QObject>
+#include <QPointer>
 
 #include <functional>
 
-// Keys typed ahead of an answer, and the second click of a double click that
-// gave it, are meant for the box that just answered, not for whatever comes
-// up or lies beneath: for a moment after a box closes, every key press and
-// release and every mouse press in the program is dropped (a dropped press
-// takes its release along), and the moment starts again when a window comes
-// up during it (the next box, or the results, which may take a while to build
-// while input queues up). A person cannot see and react to a window within
+class QWidget;
+class QWindow;
+
+// Input already on its way when a window comes up or a box goes is meant for
+// what the person saw, not for the window that is now in front: the second
+// Space or click of a double press on "Sair" must not answer the box that the
+// first one opened, and keys typed ahead of an answer must not reach what
+// comes up or lies beneath. So for a moment after a window of the program
+// comes up (a box, a dialog, the results) and after a box closes, every key
+// press and release and every mouse press in the program is dropped; a
+// dropped press takes its release along. The moment starts again when the
+// window is first shown on screen, which a window manager may do a while
+// after the program asked. A person cannot see and react to a window within
 // that moment, so no deliberate key or click is lost.
 class TypeAheadGuard : public QObject
 {
     Q_OBJECT
 
 public:
-    static constexpr int holdMs = 250;
     // Monotonic time in milliseconds.
     using Clock = std::function<qint64()>;
 
@@ -27,11 +34,24 @@ public:
     explicit TypeAheadGuard(QObject *parent);
     ~TypeAheadGuard() override;
 
-    // Starts (or restarts) the moment; input arriving during it is dropped.
-    // Without a guard installed there is nothing to start.
-    static void hold();
+    // The moment, in milliseconds: never shorter than the desktop's
+    // double-click interval, so that the second press of a double press,
+    // whose first opened a box, is covered whole.
+    static int moment();
+    // The moment of a window that comes up by itself, in the middle of
+    // whatever the person was doing (the results when the time runs out):
+    // a click already on its way, and the second of its double click, must
+    // pass before the person can have seen the window at all.
+    static int unaskedMoment();
+
+    // Starts the moment, or makes it last `ms` from now if it would end
+    // sooner. Without a guard installed there is nothing to start.
+    static void hold(int ms = moment());
     // Whether input is being dropped right now.
     static bool holding();
+
+    // `window`, when it comes up, holds input for the unasked moment.
+    static void comesUnasked(QWidget *window);
 
     // Tests put a clock of their own in place of the system's; an empty one
     // puts the system's back.
@@ -41,9 +61,15 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void start();
+    void start(int ms);
     bool over() const;
+    int momentOf(const QWidget *window) const;
+    void windowShown(QWidget *window);
+    void windowExposed(QWindow *window);
 
     qint64 m_until = 0;
     DroppedPresses m_droppedPresses;
+    QList<QPointer<QWidget>> m_unasked;
+    // Shown but not yet on screen, with the moment each holds.
+    QList<std::pair<QPointer<QWindow>, int>> m_awaitingScreen;
 };

@@ -5,6 +5,7 @@
 #include "app/InputFilters.h"
 #include "app/NarrowFit.h"
 #include "app/PixelFonts.h"
+#include "app/TypeAheadGuard.h"
 #include "controls/ColorRef.h"
 #include "controls/TFlatHint.h"
 #include "frame/BorderlessFrame.h"
@@ -197,6 +198,9 @@ void TTeste::showAnswered(int count)
     ui->proximasemresposta->setEnabled(false);
     ui->proximasemresposta->setText(QStringLiteral("Todas\nrespondidas"));
     ui->proximasemresposta->setAccessibleName(QStringLiteral("Todas respondidas"));
+    // Its hint, which a screen reader hears as its description, offered to go
+    // to a question that no longer exists.
+    ui->proximasemresposta->setToolTip(QString());
 }
 
 // F3 anywhere in the running test does what "Próxima sem resposta" does. It
@@ -301,6 +305,10 @@ void TTeste::showResults()
     Desktop::current().dismissMessages();
     // The results window goes away on every way out; only a normal close ends the run.
     auto results = std::make_unique<TResultados>(this);
+    // At the time-out the results come up in the middle of an answer: what
+    // was already on its way was meant for the question.
+    if (m_sitting->end() == Sitting::End::TimeOut)
+        TypeAheadGuard::comesUnasked(results.get());
     results->setResult(m_sitting->result());
     results->exec();
     results.reset();

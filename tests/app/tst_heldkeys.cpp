@@ -1,5 +1,6 @@
 #include "app/RaciomarApp.h"
 
+#include "support/GuardClock.h"
 #include "support/PlatformKeys.h"
 
 #include <QApplication>
@@ -76,6 +77,8 @@ std::optional<bool> keyboard(const QKeyEvent &event)
     return event.nativeScanCode() == spaceCode && spaceDown;
 }
 
+// Shown, and taken in before the next key: the moment in which a window
+// coming up drops input is over.
 bool showActive(QWidget &window)
 {
     window.show();
@@ -83,7 +86,7 @@ bool showActive(QWidget &window)
     if (!QTest::qWaitForWindowActive(&window))
         return false;
     window.setFocus();
-    return window.hasFocus();
+    return GuardClock::pass() && window.hasFocus();
 }
 
 } // namespace
@@ -176,6 +179,7 @@ void TestHeldKeys::whatTheControlsReceive()
 // The keys go the program's way: the application judges them first.
 int main(int argc, char *argv[])
 {
+    GuardClock::install();
     RaciomarApp app(argc, argv, keyboard);
     TestHeldKeys test;
     return QTest::qExec(&test, argc, argv);

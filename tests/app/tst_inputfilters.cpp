@@ -1,6 +1,7 @@
 #include "app/InputFilters.h"
 
 #include "app/TypeAheadGuard.h"
+#include "support/GuardClock.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -161,11 +162,13 @@ void TestInputFilters::watchersSeeOnlyWhatTheProgramLetsThrough()
         QVERIFY(QTest::qWaitForWindowExposed(widget));
     }
 
+    GuardClock::install();
+    QVERIFY(GuardClock::pass());
     TypeAheadGuard::hold();
     QTest::keyClick(&window, Qt::Key_Q);
     QTest::keyClick(&other, Qt::Key_Q);
     QVERIFY2(presses.log.isEmpty(), qPrintable(presses.log.join(", ")));
-    QTRY_VERIFY(!TypeAheadGuard::holding());
+    QVERIFY(GuardClock::pass());
     QTest::keyClick(&window, Qt::Key_Q);
     QTest::keyClick(&other, Qt::Key_Q);
     QCOMPARE(presses.log, QStringList({"before:", "after:"}));

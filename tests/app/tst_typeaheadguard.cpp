@@ -1,13 +1,15 @@
 #include "app/TypeAheadGuard.h"
 
+#include <QGuiApplication>
 #include <QMouseEvent>
+#include <QStyleHints>
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
 
 // The guard alone, given the mouse as the platform delivers it and a clock
 // the test steps: nothing of a gesture reaches a control during the moment
-// after a box, all of it after.
+// after a box or a window coming up, all of it after.
 
 namespace {
 
@@ -66,6 +68,7 @@ void perform(const Steps &steps, QWindow *window)
 } // namespace
 
 Q_DECLARE_METATYPE(Steps)
+Q_DECLARE_METATYPE(Qt::WindowType)
 
 class TestTypeAheadGuard : public QObject
 {
@@ -76,6 +79,9 @@ private slots:
     void cleanupTestCase();
     void aGestureIsDroppedWholeThenPassesWhole_data();
     void aGestureIsDroppedWholeThenPassesWhole();
+    void aWindowComingUpHoldsInput_data();
+    void aWindowComingUpHoldsInput();
+    void aMomentIsNeverCutShort();
 
 private:
     Recorder m_window;
@@ -126,7 +132,7 @@ void TestTypeAheadGuard::aGestureIsDroppedWholeThenPassesWhole()
     QFETCH(Steps, during);
     QFETCH(Steps, after);
     QFETCH(QList<QEvent::Type>, seen);
-    m_now += TypeAheadGuard::holdMs;
+    m_now += TypeAheadGuard::moment();
     QVERIFY(!TypeAheadGuard::holding());
 
     TypeAheadGuard::hold();
@@ -134,12 +140,61 @@ void TestTypeAheadGuard::aGestureIsDroppedWholeThenPassesWhole()
     perform(during, m_window.windowHandle());
     QCOMPARE(m_window.seen, QList<QEvent::Type>());
 
-    m_now += TypeAheadGuard::holdMs - 1;
+    m_now += TypeAheadGuard::moment() - 1;
     QVERIFY(TypeAheadGuard::holding());
     m_now += 1;
     QVERIFY(!TypeAheadGuard::holding());
     perform(after, m_window.windowHandle());
     QCOMPARE(m_window.seen, seen);
+}
+
+void TestTypeAheadGuard::aWindowComingUpHoldsInput_data()
+{
+    QTest::addColumn<Qt::WindowType>("type");
+    QTest::addColumn<bool>("unasked");
+    QTest::addColumn<int>("holds"); // ms
+    const int moment = TypeAheadGuard::moment();
+    QTest::newRow("a box") << Qt::Dialog << false << moment;
+    QTest::newRow("a window") << Qt::Window << false << moment;
+    QTest::newRow("a window that came up unasked") << Qt::Dialog << true << 2 * moment;
+    // These come and go under the pointer and the keys.
+    QTest::newRow("a hint") << Qt::ToolTip << false << 0;
+    QTest::newRow("a menu") << Qt::Popup << false << 0;
+}
+
+void TestTypeAheadGuard::aWindowComingUpHoldsInput()
+{
+    QFETCH(Qt::WindowType, type);
+    QFETCH(bool, unasked);
+    QFETCH(int, holds);
+    m_now += 2 * TypeAheadGuard::unaskedMoment();
+    QWidget window(nullptr, type);
+    window.resize(40, 30);
+    if (unasked)
+        TypeAheadGuard::comesUnasked(&window);
+    window.show();
+
+    if (holds > 0) {
+        m_now += holds - 1;
+        QVERIFY(TypeAheadGuard::holding());
+    }
+    m_now += 1;
+    QVERIFY(!TypeAheadGuard::holding());
+    // The moment was the double-click interval's at least.
+    QVERIFY(holds == 0 || holds >= QGuiApplication::styleHints()->mouseDoubleClickInterval());
+}
+
+// A box closing in the middle of the results' longer moment leaves it as long.
+void TestTypeAheadGuard::aMomentIsNeverCutShort()
+{
+    m_now += 2 * TypeAheadGuard::unaskedMoment();
+    TypeAheadGuard::hold(TypeAheadGuard::unaskedMoment());
+    m_now += 100;
+    TypeAheadGuard::hold();
+    m_now += TypeAheadGuard::unaskedMoment() - 101;
+    QVERIFY(TypeAheadGuard::holding());
+    m_now += 1;
+    QVERIFY(!TypeAheadGuard::holding());
 }
 
 QTEST_MAIN(TestTypeAheadGuard)

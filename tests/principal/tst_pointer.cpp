@@ -13,6 +13,7 @@
 #include "questions/TScrollBox.h"
 #include "support/Controls.h"
 #include "support/FakeDesktop.h"
+#include "support/GuardClock.h"
 
 #include <QMenu>
 #include <QSignalSpy>
@@ -32,7 +33,8 @@ struct Session
     FakeDesktop desktop;
     TTeste teste;
 
-    [[nodiscard]] bool show() { return UserActions::showWindow(teste); }
+    // Shown, and looked at before the first click.
+    [[nodiscard]] bool show() { return UserActions::showWindow(teste) && GuardClock::pass(); }
     [[nodiscard]] bool start()
     {
         if (!show())
@@ -68,9 +70,19 @@ struct Session
 
 enum class Target { Option, Age, Button, Countdown, CountdownCaption, ShowAgain };
 
+// Where a press goes down and where it comes up, for the options of question 2.
+enum class Spot { Option, Neighbour, Prompt };
+struct Press
+{
+    Spot down;
+    QList<Spot> path; // the pointer moves there, in order, before coming up
+    bool answers;
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(Target)
+Q_DECLARE_METATYPE(Press)
 Q_DECLARE_METATYPE(Qt::MouseButton)
 Q_DECLARE_METATYPE(Qt::Key)
 
@@ -84,6 +96,8 @@ private slots:
     void aDoubleClickAnswersWhatItLandsOn();
     void otherButtonsDoNothing_data();
     void otherButtonsDoNothing();
+    void anOptionIsAnsweredByAReleaseOverIt_data();
+    void anOptionIsAnsweredByAReleaseOverIt();
     void theNameFieldKeepsItsMenu();
     void anArrowFirstBringsAScrolledAnswerBack_data();
     void anArrowFirstBringsAScrolledAnswerBack();
@@ -94,6 +108,7 @@ void TestPointer::initTestCase()
     Fonts::install();
     QVERIFY(Translations::install());
     InputFilters::install();
+    GuardClock::install();
     QApplication::setQuitOnLastWindowClosed(false);
 }
 
@@ -239,6 +254,60 @@ void TestPointer::otherButtonsDoNothing()
         QVERIFY(!control<QWidget>(teste, "crono")->isVisible());
     if (target == Target::ShowAgain)
         QVERIFY(control<QWidget>(teste, "crono")->isVisible());
+}
+
+void TestPointer::anOptionIsAnsweredByAReleaseOverIt_data()
+{
+    QTest::addColumn<Press>("press");
+    const auto O = Spot::Option;
+    const auto N = Spot::Neighbour;
+    const auto P = Spot::Prompt;
+    QTest::newRow("pressed and let go on it") << Press{O, {}, true};
+    QTest::newRow("dragged off to the prompt") << Press{O, {P}, false};
+    QTest::newRow("dragged off to the next option") << Press{O, {N}, false};
+    QTest::newRow("dragged off and back") << Press{O, {P, O}, true};
+    QTest::newRow("pressed on the prompt, let go on it") << Press{P, {O}, false};
+    QTest::newRow("pressed on the next option, let go on it") << Press{N, {O}, false};
+}
+
+// Question 2 answered with its first option, then a press on its third: the
+// answer moves only when the press comes up over the option it went down on,
+// as a button is clicked. A press taken elsewhere keeps the earlier answer.
+void TestPointer::anOptionIsAnsweredByAReleaseOverIt()
+{
+    QFETCH(Press, press);
+    Session session;
+    QVERIFY(session.start());
+    const QList<TLMDRadioButton *> options = session.question(2)->options();
+    UserActions::click(options.first(), QPoint(8, 8));
+    QVERIFY(options.first()->isChecked());
+    const QList<int> before = session.answers();
+    const auto spot = [&](Spot where) {
+        switch (where) {
+        case Spot::Option:
+            return session.inWindow(options.at(2), QPoint(8, 8));
+        case Spot::Neighbour:
+            return session.inWindow(options.at(3), QPoint(8, 8));
+        case Spot::Prompt:
+            break;
+        }
+        return session.inWindow(session.question(2), QPoint(4, 4));
+    };
+    QWindow *window = session.teste.windowHandle();
+
+    QTest::mousePress(window, Qt::LeftButton, {}, spot(press.down));
+    QPoint at = spot(press.down);
+    for (const Spot step : press.path) {
+        at = spot(step);
+        QTest::mouseMove(window, at);
+    }
+    QTest::mouseRelease(window, Qt::LeftButton, {}, at);
+
+    QCOMPARE(options.at(2)->isChecked(), press.answers);
+    QCOMPARE(options.first()->isChecked(), !press.answers);
+    QVERIFY(!options.at(3)->isChecked());
+    QCOMPARE(session.answers() != before, press.answers);
+    QCOMPARE(session.teste.sitting().answeredCount(), 1);
 }
 
 void TestPointer::theNameFieldKeepsItsMenu()

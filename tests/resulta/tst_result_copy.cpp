@@ -4,7 +4,6 @@
 #include "app/Fonts.h"
 #include "app/InputFilters.h"
 #include "app/NoSettings.h"
-#include "app/TypeAheadGuard.h"
 #include "controls/Accessibility.h"
 #include "controls/LabelButton.h"
 #include "resulta/ResultText.h"
@@ -12,6 +11,7 @@
 #include "support/Activate.h"
 #include "support/Controls.h"
 #include "support/FakeDesktop.h"
+#include "support/GuardClock.h"
 
 #include <QAbstractPrintDialog>
 #include <QApplication>
@@ -90,6 +90,7 @@ void TestResultCopy::initTestCase()
     // behind a dialog's answer are dropped.
     NoSettings::install();
     InputFilters::install();
+    GuardClock::install();
 }
 
 void TestResultCopy::init()
@@ -98,6 +99,8 @@ void TestResultCopy::init()
     m_window = std::make_unique<TResultados>(nullptr);
     m_window->show();
     QVERIFY(activate(m_window.get()));
+    // Looked at before the first key.
+    QVERIFY(GuardClock::pass());
     QGuiApplication::clipboard()->clear();
 }
 
@@ -274,16 +277,17 @@ void TestResultCopy::shortcutsAreNotTyped()
     for (const Qt::Key key : {Qt::Key_C, Qt::Key_S, Qt::Key_P}) {
         // Keys right behind a dialog's answer were meant for the dialog;
         // then the window has the keyboard again.
-        QTRY_VERIFY(!TypeAheadGuard::holding());
+        QVERIFY(GuardClock::pass());
         QTRY_COMPARE(QApplication::activeWindow(), m_window.get());
         QTest::keyClick(m_window.get(), key, Qt::ControlModifier);
     }
     QCOMPARE(dialogs.cancelled, QStringList({"QFileDialog", "QPrintDialog"}));
-    QTRY_VERIFY(!TypeAheadGuard::holding());
-    // A held Ctrl+C: its repeats reach the window as key presses, at the
-    // control the keyboard came back to after the last dialog.
+    QVERIFY(GuardClock::pass());
+    QTRY_COMPARE(QApplication::activeWindow(), m_window.get());
     QWidget *focus = QApplication::focusWidget();
     QVERIFY2(focus, "the keyboard came back to no control of the window");
+    // A held Ctrl+C: its repeats reach the window as key presses, at the
+    // control the keyboard came back to after the last dialog.
     for (int i = 0; i < 3; ++i) {
         QKeyEvent repeat(QEvent::KeyPress, Qt::Key_C, Qt::ControlModifier, QString(QChar(3)), true);
         QApplication::sendEvent(focus, &repeat);
