@@ -14,8 +14,11 @@ Sitting::Sitting(const QList<BankQuestion> &questions, int testSeconds, QObject 
     m_countdown->setInterval(1000);
     connect(m_countdown, &TLMDHiTimer::timer, this, &Sitting::tick);
     m_key.reserve(questions.size());
-    for (const BankQuestion &question : questions)
+    m_optionCounts.reserve(questions.size());
+    for (const BankQuestion &question : questions) {
         m_key.append(question.keyedOption());
+        m_optionCounts.append(int(question.options.size()));
+    }
     m_answers.fill(-1, m_key.size());
 }
 
@@ -54,7 +57,8 @@ void Sitting::chooseAgeGroup(int age)
 
 void Sitting::answer(int question, int option)
 {
-    if (m_phase == Phase::Concluded || question < 0 || question >= questionCount() || option < 0)
+    if (m_phase == Phase::Concluded || question < 0 || question >= questionCount() ||
+        option < 0 || option >= m_optionCounts.at(question))
         return;
     const bool first = m_answers.at(question) < 0;
     m_answers[question] = option;

@@ -67,7 +67,8 @@ public:
     void chooseAgeGroup(int age);
     int ageGroup() const { return m_age; }
 
-    // An option given to a question; nothing once the test has ended.
+    // An option given to a question; nothing once the test has ended, nor
+    // for a question or an option its panel does not have.
     void answer(int question, int option);
 
     // From the welcome panel to the running test: the countdown starts.
@@ -93,6 +94,8 @@ private:
     int m_testSeconds = 0;
     int m_secondsLeft = 0;
     QList<int> m_key;
+    // How many options each question's panel offers.
+    QList<int> m_optionCounts;
     QList<int> m_answers;
     QString m_name;
     int m_age = 0;

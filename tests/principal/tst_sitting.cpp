@@ -70,6 +70,8 @@ private slots:
     void zeroStaysUpForAWholeSecond();
     void theCountdownStopsAtTheEnd();
     void answersCanChangeButNotGoBack();
+    void answersOutOfRangeAreRefused_data();
+    void answersOutOfRangeAreRefused();
     void nothingIsTakenAfterTheEnd();
     void theNextUnansweredGoesRound();
     void whoSitsIsFixedAtTheStart();
@@ -186,6 +188,32 @@ void TestSitting::answersCanChangeButNotGoBack()
     QCOMPARE(count.last().first().toInt(), 2);
     QCOMPARE(sitting.key(), (QList<int>{1, 2, 0}));
     QCOMPARE(sitting.correctAnswers(), 1);
+}
+
+void TestSitting::answersOutOfRangeAreRefused_data()
+{
+    QTest::addColumn<int>("question");
+    QTest::addColumn<int>("option");
+    // The third question has two options, the others three.
+    QTest::newRow("question -1") << -1 << 0;
+    QTest::newRow("question past the last") << 3 << 0;
+    QTest::newRow("option -1") << 0 << -1;
+    QTest::newRow("option past the panel's") << 2 << 2;
+}
+
+// A refused answer leaves the one given before in place and signals nothing.
+void TestSitting::answersOutOfRangeAreRefused()
+{
+    QFETCH(int, question);
+    QFETCH(int, option);
+    Sitting sitting(threeQuestions(), 2700);
+    sitting.answer(0, 1);
+    sitting.answer(2, 1);
+    QSignalSpy count(&sitting, &Sitting::answeredCountChanged);
+    sitting.answer(question, option);
+    QCOMPARE(sitting.answers(), (QList<int>{1, -1, 1}));
+    QCOMPARE(sitting.answeredCount(), 2);
+    QCOMPARE(count.size(), 0);
 }
 
 void TestSitting::nothingIsTakenAfterTheEnd()
