@@ -2,15 +2,11 @@
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
-#include <QKeyEvent>
-#include <QMouseEvent>
 #include <QStyleHints>
-#include <QWidget>
-#include <QWindow>
 
 namespace {
 
-QPointer<TypeAheadGuard> current;
+TypeAheadGuard *current = nullptr;
 
 qint64 systemNow()
 {
@@ -26,22 +22,18 @@ TypeAheadGuard::Clock &guardClock()
     return now;
 }
 
-// A window the person is meant to deal with: hints, menus and completion
-// lists come and go under the mouse and the keys and hold nothing up.
-bool comesUpInFront(const QWidget *window)
-{
-    const Qt::WindowType type = window->windowType();
-    return window->isWindow() && (type == Qt::Window || type == Qt::Dialog);
-}
-
 } // namespace
 
-TypeAheadGuard::TypeAheadGuard(QObject *parent) : QObject(parent)
+TypeAheadGuard::TypeAheadGuard()
 {
     current = this;
 }
 
-TypeAheadGuard::~TypeAheadGuard() = default;
+TypeAheadGuard::~TypeAheadGuard()
+{
+    if (current == this)
+        current = nullptr;
+}
 
 int TypeAheadGuard::moment()
 {
@@ -65,12 +57,10 @@ bool TypeAheadGuard::holding()
     return current && !current->over();
 }
 
-void TypeAheadGuard::comesUnasked(QWidget *window)
+void TypeAheadGuard::comesUnasked(const void *window)
 {
-    if (!current || !window)
-        return;
-    current->m_unasked.removeIf([](const QPointer<QWidget> &gone) { return !gone; });
-    current->m_unasked.append(window);
+    if (current && window)
+        current->m_unasked.append(window);
 }
 
 void TypeAheadGuard::setClock(Clock now)
@@ -88,27 +78,21 @@ bool TypeAheadGuard::over() const
     return guardClock()() >= m_until;
 }
 
-int TypeAheadGuard::momentOf(const QWidget *window) const
+int TypeAheadGuard::momentOf(const void *window) const
 {
-    for (const QPointer<QWidget> &unasked : m_unasked)
-        if (unasked == window)
-            return unaskedMoment();
-    return moment();
+    return m_unasked.contains(window) ? unaskedMoment() : moment();
 }
 
-void TypeAheadGuard::windowShown(QWidget *window)
+void TypeAheadGuard::windowCameUp(const void *window, bool onScreen)
 {
     const int ms = momentOf(window);
     start(ms);
-    m_awaitingScreen.removeIf([](const auto &entry) { return !entry.first; });
-    if (QWindow *handle = window->windowHandle(); handle && !handle->isExposed())
-        m_awaitingScreen.append({handle, ms});
+    if (!onScreen)
+        m_awaitingScreen.append({window, ms});
 }
 
-void TypeAheadGuard::windowExposed(QWindow *window)
+void TypeAheadGuard::windowOnScreen(const void *window)
 {
-    if (!window->isExposed())
-        return;
     for (qsizetype i = 0; i < m_awaitingScreen.size(); ++i) {
         if (m_awaitingScreen.at(i).first == window) {
             start(m_awaitingScreen.at(i).second);
@@ -118,38 +102,31 @@ void TypeAheadGuard::windowExposed(QWindow *window)
     }
 }
 
-bool TypeAheadGuard::eventFilter(QObject *watched, QEvent *event)
+void TypeAheadGuard::windowWentAway(const void *window)
 {
-    switch (event->type()) {
-    case QEvent::Show:
-        if (watched->isWidgetType() && comesUpInFront(static_cast<QWidget *>(watched)))
-            windowShown(static_cast<QWidget *>(watched));
-        return false;
-    case QEvent::Expose:
-        if (watched->isWindowType() && !m_awaitingScreen.isEmpty())
-            windowExposed(static_cast<QWindow *>(watched));
-        return false;
-    case QEvent::ShortcutOverride:
-    case QEvent::KeyPress:
-    case QEvent::KeyRelease:
+    m_unasked.removeAll(window);
+    m_awaitingScreen.removeIf([window](const auto &entry) { return entry.first == window; });
+}
+
+InputVerdict TypeAheadGuard::judge(const InputEvent &event)
+{
+    switch (event.kind) {
+    case InputEvent::Kind::ShortcutOffer:
+    case InputEvent::Kind::KeyPress:
+    case InputEvent::Kind::KeyRelease:
+        // A shortcut offer dropped is no shortcut (an access key of the next
+        // box); its key press is then dropped here too.
+        return over() ? InputVerdict::Pass : InputVerdict::Drop;
+    case InputEvent::Kind::ButtonPress:
         if (over())
-            return false;
-        // Accepting the override keeps the key from being tried as a shortcut
-        // (an access key of the next box); the key itself is then dropped here.
-        event->accept();
-        return true;
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick:
-        if (over())
-            return false;
-        // A double click comes as an extra event right after its press.
-        if (event->type() == QEvent::MouseButtonPress)
-            m_droppedPresses.drop(*static_cast<QMouseEvent *>(event));
-        event->accept();
-        return true;
-    case QEvent::MouseButtonRelease:
-        return m_droppedPresses.takeRelease(*static_cast<QMouseEvent *>(event));
-    default:
-        return false;
+            return InputVerdict::Pass;
+        m_droppedPresses.drop(event.button);
+        return InputVerdict::Drop;
+    case InputEvent::Kind::ButtonDoubleClick:
+        // Comes as an extra event right after its press.
+        return over() ? InputVerdict::Pass : InputVerdict::Drop;
+    case InputEvent::Kind::ButtonRelease:
+        return m_droppedPresses.takeRelease(event.button) ? InputVerdict::Drop : InputVerdict::Pass;
     }
+    return InputVerdict::Pass;
 }

@@ -1,15 +1,11 @@
 #pragma once
 
 #include "app/DroppedPresses.h"
+#include "app/InputEvent.h"
 
 #include <QList>
-#include <QObject>
-#include <QPointer>
 
 #include <functional>
-
-class QWidget;
-class QWindow;
 
 // Input already on its way when a window comes up or a box goes is meant for
 // what the person saw, not for the window that is now in front: the second
@@ -22,17 +18,19 @@ class QWindow;
 // window is first shown on screen, which a window manager may do a while
 // after the program asked. A person cannot see and react to a window within
 // that moment, so no deliberate key or click is lost.
-class TypeAheadGuard : public QObject
+//
+// Pure: it sees records of events and windows and reads an injected clock.
+// The program has one, which InputGate makes; the static functions reach it.
+class TypeAheadGuard
 {
-    Q_OBJECT
-
 public:
     // Monotonic time in milliseconds.
     using Clock = std::function<qint64()>;
 
-    // Watches the whole application; see InputFilters for where it stands.
-    explicit TypeAheadGuard(QObject *parent);
-    ~TypeAheadGuard() override;
+    TypeAheadGuard();
+    ~TypeAheadGuard();
+    TypeAheadGuard(const TypeAheadGuard &) = delete;
+    TypeAheadGuard &operator=(const TypeAheadGuard &) = delete;
 
     // The moment, in milliseconds: never shorter than the desktop's
     // double-click interval, so that the second press of a double press,
@@ -44,32 +42,34 @@ public:
     // pass before the person can have seen the window at all.
     static int unaskedMoment();
 
-    // Starts the moment, or makes it last `ms` from now if it would end
-    // sooner. Without a guard installed there is nothing to start.
+    // Starts the program's moment, or makes it last `ms` from now if it
+    // would end sooner. Without a guard there is nothing to start.
     static void hold(int ms = moment());
-    // Whether input is being dropped right now.
+    // Whether the program's guard drops input right now.
     static bool holding();
-
     // `window`, when it comes up, holds input for the unasked moment.
-    static void comesUnasked(QWidget *window);
+    static void comesUnasked(const void *window);
 
     // Tests put a clock of their own in place of the system's; an empty one
     // puts the system's back.
     static void setClock(Clock clock);
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    // A window of the kind a person deals with came up (asked to show), or
+    // was first shown on screen.
+    void windowCameUp(const void *window, bool onScreen);
+    void windowOnScreen(const void *window);
+    void windowWentAway(const void *window);
 
-private:
     void start(int ms);
     bool over() const;
-    int momentOf(const QWidget *window) const;
-    void windowShown(QWidget *window);
-    void windowExposed(QWindow *window);
+    InputVerdict judge(const InputEvent &event);
+
+private:
+    int momentOf(const void *window) const;
 
     qint64 m_until = 0;
     DroppedPresses m_droppedPresses;
-    QList<QPointer<QWidget>> m_unasked;
+    QList<const void *> m_unasked;
     // Shown but not yet on screen, with the moment each holds.
-    QList<std::pair<QPointer<QWindow>, int>> m_awaitingScreen;
+    QList<std::pair<const void *, int>> m_awaitingScreen;
 };

@@ -2,7 +2,6 @@
 #include "ui_TResultados.h"
 
 #include "app/Desktop.h"
-#include "app/InputFilters.h"
 #include "app/NarrowFit.h"
 #include "app/PixelFonts.h"
 #include "app/TypeAheadGuard.h"
@@ -37,10 +36,6 @@ TResultados::TResultados(QWidget *owner) : QDialog(owner), ui(std::make_unique<U
     }
     new BorderlessFrame(this, ui->titulo, ui->Panelfechar);
     new KeyPreview(this, [this](QChar &key) { FormKeyPress(key); });
-    // Watches the same keys as the preview, and before it: watched later, it
-    // sees them first (see takeHeldShortcut).
-    InputFilters::watch(this, this,
-                        [](QWidget *, QEvent *event) { return takeHeldShortcut(event); });
     NarrowFit::fitSignature(ui->LMDLabelFill1);
     // The links keep their boxes, so that none runs into its neighbour or past
     // the window's edge; a wider font narrows all four alike instead.
@@ -295,21 +290,6 @@ void TResultados::FormKeyPress(QChar &key)
     const std::optional<QString> typed = m_typed.take(key);
     if (typed && TypedCodes::find(TypedCodes::Window::Results, *typed) == TypedCodes::Code::PlusTen)
         addTenPoints();
-}
-
-bool TResultados::takeHeldShortcut(QEvent *event)
-{
-    // A shortcut held down repeats as key presses. They are commands, not
-    // typing: dropped here, they never reach the typed code or a control.
-    if (event->type() == QEvent::KeyPress) {
-        const auto *key = static_cast<QKeyEvent *>(event);
-        if (key->matches(QKeySequence::Copy) || key->matches(QKeySequence::Save) ||
-            key->matches(QKeySequence::Print)) {
-            event->accept();
-            return true;
-        }
-    }
-    return false;
 }
 
 void TResultados::keyPressEvent(QKeyEvent *event)

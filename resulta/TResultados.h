@@ -69,8 +69,6 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    // Takes the repeats of a held Copy, Save or Print shortcut.
-    static bool takeHeldShortcut(QEvent *event);
     void bindActions();
     void showValue();
     void showBand();

@@ -1,9 +1,7 @@
 #include "principal/TTeste.h"
 
 #include "UserActions.h"
-#include "app/Fonts.h"
-#include "app/InputFilters.h"
-#include "app/Translations.h"
+#include "app/RaciomarApp.h"
 #include "controls/TFlatEdit.h"
 #include "controls/TLMDShapeButton.h"
 #include "questions/QuestionArea.h"
@@ -91,7 +89,6 @@ class TestPointer : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void aDoubleClickAnswersWhatItLandsOn_data();
     void aDoubleClickAnswersWhatItLandsOn();
     void otherButtonsDoNothing_data();
@@ -102,15 +99,6 @@ private slots:
     void anArrowFirstBringsAScrolledAnswerBack_data();
     void anArrowFirstBringsAScrolledAnswerBack();
 };
-
-void TestPointer::initTestCase()
-{
-    Fonts::install();
-    QVERIFY(Translations::install());
-    InputFilters::install();
-    GuardClock::install();
-    QApplication::setQuitOnLastWindowClosed(false);
-}
 
 void TestPointer::aDoubleClickAnswersWhatItLandsOn_data()
 {
@@ -378,5 +366,12 @@ void TestPointer::anArrowFirstBringsAScrolledAnswerBack()
     QVERIFY(!options.first()->isChecked());
 }
 
-QTEST_MAIN(TestPointer)
+// The mouse goes the program's way: the application judges it first.
+int main(int argc, char *argv[])
+{
+    GuardClock::install();
+    RaciomarApp app(argc, argv);
+    TestPointer test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_pointer.moc"
