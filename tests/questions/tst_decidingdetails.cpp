@@ -19,9 +19,9 @@
 //   hollow one's hole at least 4 px across;
 // - small figures that stand apart (their arrangement or shape decides) are
 //   at least 9 px across, with at least 3 px between neighbours;
-// - outlines drawn one inside another stand at least 4 px apart, open ones
-//   too (bands, between the circles inscribed in them), and where three or
-//   more of one kind nest the innermost circle is at least 5 px in radius.
+// - outlines of one kind drawn one inside another stand at least 4 px apart,
+//   open ones too (bands, between the circles inscribed in them), and where
+//   three or more nest the innermost circle is at least 5 px in radius.
 // Shape figures are read from their records with the geometry the painter
 // draws; pictures are read from their pixels as drawn at 1x, where the same
 // rules apply to what the ink shows: solid marks, enclosed holes, and pieces
