@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMimeData>
@@ -26,6 +27,7 @@
 #include <QPrinter>
 #include <QShortcut>
 
+#include <algorithm>
 #include <utility>
 
 TResultados::TResultados(QWidget *owner) : QDialog(owner), ui(std::make_unique<Ui::TResultados>())
@@ -113,29 +115,42 @@ void TResultados::setResult(const Scoring::Result &result)
 
 namespace {
 
-// The space between the name and the chart's caption to its right.
+// The space left between the name and the bell curve.
 constexpr int nameGap = 4;
+// The bell's peak rises through the name's line: its left flank crosses the
+// line's lowest row at this column of the picture, and a name keeps left of it.
+constexpr int bellFlankAtName = 190;
+// A name is narrowed no further than this; a longer one is cut short.
+constexpr int narrowestName = QFont::Condensed;
 
 } // namespace
 
 void TResultados::showName()
 {
     const QString whole = ResultText::oneLine(m_result.name);
-    // The name runs from its place up to the chart's caption; a longer one is
-    // cut short with an ellipsis and shown whole in its hint.
-    const int room = ui->Label4->x() - nameGap - ui->Nome->x();
-    int width = room;
+    TLabel *nome = ui->Nome;
+    const int room = ui->Image1->x() + bellFlankAtName - nameGap - nome->x();
+    nome->setText(whole);
+    // A name too long for its room narrows as the window's fixed texts do,
+    // and one too long even narrowed is cut short with an ellipsis and shown
+    // whole in its hint. A name that fits keeps the form's font.
+    const int flags = int(nome->alignment()) | Qt::TextSingleLine;
+    NarrowFit::narrowTo(
+        nome,
+        [&](const QWidget *, const QFont &font) {
+            return QFontMetrics(font).boundingRect(QRect(0, 0, QWIDGETSIZE_MAX, nome->height()),
+                                                   flags, whole).width() <= room;
+        },
+        narrowestName);
     QString shown = whole;
-    for (int tries = 0; tries < 3; ++tries) {
-        shown = ui->Nome->fontMetrics().elidedText(whole, Qt::ElideRight, width);
-        ui->Nome->setText(shown);
-        const int over = ui->Nome->width() - room;
-        if (over <= 0)
-            break;
-        width -= over;
+    int width = room;
+    for (int tries = 0; tries < 3 && nome->width() > room; ++tries) {
+        shown = nome->fontMetrics().elidedText(whole, Qt::ElideRight, width);
+        nome->setText(shown);
+        width -= std::max(1, nome->width() - room);
     }
-    ui->Nome->setToolTip(shown == whole ? QString() : whole);
-    ui->Nome->setAccessibleName(QStringLiteral("Nome: ") + whole);
+    nome->setToolTip(shown == whole ? QString() : whole);
+    nome->setAccessibleName(QStringLiteral("Nome: ") + whole);
 }
 
 void TResultados::showAge()

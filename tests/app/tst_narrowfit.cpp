@@ -18,6 +18,8 @@ private slots:
     void storedStretchIsCheckedThenSearched();
     void searchFindsTheLeastNarrowing_data();
     void searchFindsTheLeastNarrowing();
+    void aChangingTextNarrowsNoFurtherThanItsFloor_data();
+    void aChangingTextNarrowsNoFurtherThanItsFloor();
 };
 
 namespace {
@@ -111,6 +113,37 @@ void TestNarrowFit::searchFindsTheLeastNarrowing()
     QVERIFY(!NarrowFit::isLeast({&label}, fits, found - 1));
     if (found < QFont::Unstretched)
         QVERIFY(!NarrowFit::isLeast({&label}, fits, found + 1));
+}
+
+// A name: narrowed as little as lets it fit, never below its floor, under
+// which it is left for the caller to cut short; one that fits keeps the
+// form's font untouched.
+void TestNarrowFit::aChangingTextNarrowsNoFurtherThanItsFloor_data()
+{
+    QTest::addColumn<int>("widest");
+    QTest::addColumn<int>("set");
+    QTest::newRow("fits as it is") << 100 << 100;
+    QTest::newRow("fits narrowed") << 80 << 80;
+    QTest::newRow("fits at the floor") << 75 << 75;
+    QTest::newRow("too wide even at the floor") << 60 << 75;
+}
+
+void TestNarrowFit::aChangingTextNarrowsNoFurtherThanItsFloor()
+{
+    QFETCH(int, widest);
+    QFETCH(int, set);
+    QLabel label(QStringLiteral("Maria"));
+    QSet<int> tried;
+    const auto fits = [&](const QWidget *, const QFont &font) {
+        tried.insert(effective(font));
+        return effective(font) <= widest;
+    };
+    QCOMPARE(NarrowFit::narrowTo(&label, fits, QFont::Condensed), set);
+    QCOMPARE(effective(label.font()), set);
+    if (set == QFont::Unstretched)
+        QCOMPARE(label.font().stretch(), int(QFont::AnyStretch));
+    for (int stretch : tried)
+        QVERIFY2(stretch >= QFont::Condensed, qPrintable(QString::number(stretch)));
 }
 
 QTEST_MAIN(TestNarrowFit)

@@ -184,9 +184,10 @@ void TestResultados::longNameStaysOnOneLine()
     const QRect longNameBox = control<TLabel>(results, "Nome")->geometry();
     QCOMPARE(longNameBox.topLeft(), shortName.topLeft());
     QCOMPARE(longNameBox.height(), shortName.height());
-    // It runs on over the picture up to the chart's caption, and is cut short there.
-    QVERIFY(longNameBox.right() > control<TImage>(results, "Image1")->geometry().center().x());
-    QVERIFY(longNameBox.right() < control<TLabel>(results, "Label4")->x());
+    // It runs on over the picture towards the bell's peak, in the middle of
+    // the picture, and is cut short before it (tst_names reads the curve).
+    QVERIFY(longNameBox.right() > shortName.right());
+    QVERIFY(longNameBox.right() < control<TImage>(results, "Image1")->geometry().center().x());
     QVERIFY(control<TLabel>(results, "Nome")->text().endsWith(QChar(0x2026)));
     QCOMPARE(control<TLabel>(results, "Nome")->toolTip(), longName);
 }
