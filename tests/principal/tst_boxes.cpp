@@ -65,6 +65,14 @@ int remaining(const TTeste &teste)
     return teste.sitting().secondsLeft();
 }
 
+// A running test whose 45 minutes have passed: the next tick ends it.
+[[nodiscard]] bool startWithNoTimeLeft(TTeste &teste)
+{
+    start(teste);
+    UserActions::tick(teste, 2700);
+    return remaining(teste) == 0;
+}
+
 bool running(const TTeste &teste)
 {
     return teste.isVisible() && teste.sitting().countdown()->enabled() && !teste.concluded();
@@ -426,9 +434,7 @@ void TestBoxes::aQuestionLeftOpenClosesWithTheTest()
     BoxDesktop desktop;
     TTeste teste;
     QVERIFY(showAfterTheLastBox(teste));
-    start(teste);
-    UserActions::tick(teste, 2700);
-    QCOMPARE(remaining(teste), 0);
+    QVERIFY(startWithNoTimeLeft(teste));
 
     QPointer<MessageBox> question;
     bool questionShownWithTheResults = true;
@@ -683,9 +689,7 @@ void TestBoxes::theResultsAtTheTimeOutKeepWhatWasOnItsWay()
     BoxDesktop desktop;
     TTeste teste;
     QVERIFY(showAfterTheLastBox(teste));
-    start(teste);
-    UserActions::tick(teste, 2700);
-    QCOMPARE(remaining(teste), 0);
+    QVERIFY(startWithNoTimeLeft(teste));
     QGuiApplication::clipboard()->clear();
 
     bool keptThroughTheMoment = false;
