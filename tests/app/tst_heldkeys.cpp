@@ -10,6 +10,10 @@ namespace {
 
 constexpr quint32 space = 65; // X key code of the space bar
 
+// The windows are told apart by address, each one object.
+const char mainWindow[] = "main";
+const char box[] = "box";
+
 // One step of the keyboard: a press or release of Space at `time`, flagged
 // as a repeat by the platform or not, with the key down or up at the moment
 // it is read; or 'W', a new window coming up and taking the keyboard.
@@ -35,11 +39,11 @@ const Step newWindow{'W'};
 QStringList received(HeldKeys &rule, const QList<Step> &steps, bool askable, bool command)
 {
     QStringList log;
-    const char *window = "main";
+    const char *window = mainWindow;
     rule.windowCameUp(window);
     for (const Step &step : steps) {
         if (step.what == 'W') {
-            window = "box";
+            window = box;
             rule.windowCameUp(window);
             continue;
         }
@@ -165,11 +169,11 @@ void TestHeldKeys::aRepeatIsNeverAShortcut()
 void TestHeldKeys::keysTheProgramSendsPassAsTheyAre()
 {
     HeldKeys rule;
-    rule.windowCameUp("box");
+    rule.windowCameUp(box);
     for (const auto kind : {InputEvent::Kind::KeyPress, InputEvent::Kind::KeyRelease}) {
         InputEvent event;
         event.kind = kind;
-        event.window = "box";
+        event.window = box;
         event.key = space;
         event.autoRepeat = true;
         event.fromKeyboard = false;

@@ -116,13 +116,17 @@ void TestTypeAheadGuard::aGestureIsDroppedWholeThenPassesWhole()
 
 namespace {
 
+// The windows are told apart by address, each one object.
+const char box[] = "box";
+const char results[] = "results";
+
 // What starts or lengthens the moment, in order, each at a time in ms from
-// the start; the window "results" comes up unasked.
+// the start; the window `results` comes up unasked.
 struct Event
 {
     qint64 at;
     enum { Shown, ShownOffScreen, OnScreen, BoxGone } what;
-    const char *window = "box";
+    const char *window = box;
 };
 using Events = QList<Event>;
 
@@ -137,14 +141,14 @@ void TestTypeAheadGuard::howLongAMomentLasts_data()
     const int m = TypeAheadGuard::moment();
     QTest::newRow("a box comes up") << Events{{0, Event::Shown}} << m;
     QTest::newRow("a box goes") << Events{{0, Event::BoxGone}} << m;
-    QTest::newRow("the results come up unasked") << Events{{0, Event::Shown, "results"}} << 2 * m;
+    QTest::newRow("the results come up unasked") << Events{{0, Event::Shown, results}} << 2 * m;
     QTest::newRow("shown on screen later, by the window manager")
         << Events{{0, Event::ShownOffScreen}, {300, Event::OnScreen}} << 300 + m;
     QTest::newRow("the results on screen later")
-        << Events{{0, Event::ShownOffScreen, "results"}, {300, Event::OnScreen, "results"}}
+        << Events{{0, Event::ShownOffScreen, results}, {300, Event::OnScreen, results}}
         << 300 + 2 * m;
     QTest::newRow("a box goes in the results' moment, which it does not cut short")
-        << Events{{0, Event::Shown, "results"}, {100, Event::BoxGone}} << 2 * m;
+        << Events{{0, Event::Shown, results}, {100, Event::BoxGone}} << 2 * m;
     QTest::newRow("the next box comes up in the moment of the last")
         << Events{{0, Event::BoxGone}, {200, Event::Shown}} << 200 + m;
 }
@@ -154,7 +158,7 @@ void TestTypeAheadGuard::howLongAMomentLasts()
     QFETCH(Events, events);
     QFETCH(int, until);
     TypeAheadGuard rule;
-    TypeAheadGuard::comesUnasked("results");
+    TypeAheadGuard::comesUnasked(results);
     const qint64 start = m_now;
     for (const Event &event : events) {
         m_now = start + event.at;
