@@ -53,7 +53,8 @@ bool landsOnAButton(const QWindow *window, QPointF position)
 // Whether `key` runs a command of `window` (a shortcut or an action's).
 bool isCommandOf(const QWidget *window, const QKeyEvent &key)
 {
-    if (!window || key.modifiers() == Qt::NoModifier)
+    // Commands are chords: a plain or shifted key, typed, is asked nothing.
+    if (!window || !(key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
         return false;
     const QKeySequence pressed(key.keyCombination());
     const auto shortcuts = window->findChildren<QShortcut *>();
