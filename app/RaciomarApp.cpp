@@ -20,7 +20,8 @@ RaciomarApp::RaciomarApp(int &argc, char **argv, std::optional<InputGate::Keyboa
     // The program decides itself when a run is over: closing a window never ends it by accident.
     setQuitOnLastWindowClosed(false);
     Fonts::install();
-    Translations::install();
+    // Before any window is built: the forms take their texts when set up.
+    Translations::install(m_language);
     NoSettings::install();
     installAccessibility();
     // The platform is asked only now that it is up.
@@ -39,7 +40,7 @@ bool RaciomarApp::notify(QObject *receiver, QEvent *event)
     } catch (const std::exception &failure) {
         reportFailure(QString::fromLocal8Bit(failure.what()));
     } catch (...) {
-        reportFailure(QStringLiteral("Erro inesperado."));
+        reportFailure(tr("Erro inesperado."));
     }
     return false;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/InputGate.h"
+#include "app/Language.h"
 
 #include <QApplication>
 
@@ -26,6 +27,11 @@ public:
 
     static void reportFailure(const QString &message);
 
+    // The language of every text and of the question bank, chosen from the
+    // desktop's languages when the application starts.
+    Language language() const { return m_language; }
+
 private:
+    Language m_language = Languages::ofDesktop();
     std::unique_ptr<InputGate> m_gate;
 };
