@@ -80,12 +80,12 @@ MessageBox::MessageBox(Desktop::Box box, const QString &title, const QString &te
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setTextFormat(Qt::PlainText);
     if (box == Desktop::Box::Confirmation) {
-        QPushButton *yes = addButton(QStringLiteral("&Sim"), QMessageBox::YesRole);
-        QPushButton *no = addButton(QStringLiteral("&Não"), QMessageBox::NoRole);
+        QPushButton *yes = addButton(tr("&Sim"), QMessageBox::YesRole);
+        QPushButton *no = addButton(tr("&Não"), QMessageBox::NoRole);
         setDefaultButton(yes);
         setEscapeButton(no);
     } else {
-        QPushButton *ok = addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+        QPushButton *ok = addButton(tr("OK"), QMessageBox::AcceptRole);
         setDefaultButton(ok);
         setEscapeButton(ok);
     }

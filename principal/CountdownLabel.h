@@ -22,7 +22,7 @@ public:
     void showSeconds(int seconds)
     {
         setText(clockText(seconds));
-        setAccessibleName(QStringLiteral("Tempo restante: ") + text());
+        setAccessibleName(tr("Tempo restante: ") + text());
     }
 
 private:

@@ -26,12 +26,6 @@
 #include <functional>
 #include <limits>
 
-namespace {
-
-const QString confirmationTitle = QStringLiteral("Confirmação");
-
-} // namespace
-
 TTeste::TTeste(QWidget *parent) : TTeste(QuestionBank::shipped(), parent) {}
 
 TTeste::TTeste(const QuestionBank &bank, QWidget *parent)
@@ -82,11 +76,11 @@ TTeste::TTeste(const QuestionBank &bank, QWidget *parent)
 // What a screen reader says where the window's own texts do not say it all.
 void TTeste::nameForScreenReaders()
 {
-    ui->nome->setAccessibleName(QStringLiteral("Nome"));
+    ui->nome->setAccessibleName(tr("Nome"));
     for (QAbstractButton *age :
          {ui->id9, ui->id10, ui->id11, ui->id12, ui->id13, ui->id14, ui->id15, ui->id16})
-        age->setAccessibleDescription(QStringLiteral("Idade"));
-    ui->crono->setAccessibleName(QStringLiteral("Cronômetro"));
+        age->setAccessibleDescription(tr("Idade"));
+    ui->crono->setAccessibleName(tr("Cronômetro"));
     ui->tempo->showSeconds(m_sitting->secondsLeft());
 }
 
@@ -136,8 +130,8 @@ void TTeste::LMDShapeButton2Click()
 {
     if (m_sitting->ageGroup() == 0) {
         Desktop::current().playSound(Desktop::Sound::Error);
-        Desktop::current().showMessage(Desktop::Box::Error, QStringLiteral("Erro"),
-                                       QStringLiteral("Selecione uma idade antes de começar"));
+        Desktop::current().showMessage(Desktop::Box::Error, tr("Erro"),
+                                       tr("Selecione uma idade antes de começar"));
         return;
     }
     takeWelcomeEntries();
@@ -162,16 +156,16 @@ void TTeste::LMDShapeButton2Click()
 
 void TTeste::finalizatesteClick()
 {
-    QString question = QStringLiteral(
-        "Ainda há tempo para continuar, tem certeza que deseja finalizar o teste agora?");
+    QString question =
+        tr("Ainda há tempo para continuar, tem certeza que deseja finalizar o teste agora?");
     // What is left unanswered, in one more line; nothing when all are answered.
     if (const int left = m_sitting->unansweredCount(); left == 1)
-        question += QStringLiteral("\nHá 1 questão sem resposta.");
+        question += QLatin1Char('\n') + tr("Há 1 questão sem resposta.");
     else if (left > 1)
-        question += QStringLiteral("\nHá %1 questões sem resposta.").arg(left);
+        question += QLatin1Char('\n') + tr("Há %1 questões sem resposta.").arg(left);
     Desktop::current().playSound(Desktop::Sound::Question);
     const Desktop::Answer answer =
-        Desktop::current().showMessage(Desktop::Box::Confirmation, confirmationTitle, question);
+        Desktop::current().showMessage(Desktop::Box::Confirmation, tr("Confirmação"), question);
     if (answer != Desktop::Answer::Yes)
         return;
     Concluir(false);
@@ -192,12 +186,12 @@ void TTeste::proximasemrespostaClick()
 void TTeste::showAnswered(int count)
 {
     ui->respondidas->setText(
-        QStringLiteral("Respondidas: %1 de %2").arg(count).arg(m_sitting->questionCount()));
+        tr("Respondidas: %1 de %2").arg(count).arg(m_sitting->questionCount()));
     if (m_sitting->unansweredCount() > 0 || !ui->proximasemresposta->isEnabled())
         return;
     ui->proximasemresposta->setEnabled(false);
-    ui->proximasemresposta->setText(QStringLiteral("Todas\nrespondidas"));
-    ui->proximasemresposta->setAccessibleName(QStringLiteral("Todas respondidas"));
+    ui->proximasemresposta->setText(tr("Todas\nrespondidas"));
+    ui->proximasemresposta->setAccessibleName(tr("Todas respondidas"));
     // Its hint, which a screen reader hears as its description, offered to go
     // to a question that no longer exists.
     ui->proximasemresposta->setToolTip(QString());
@@ -233,9 +227,9 @@ bool TTeste::FormClose()
         return true;
     Desktop::current().playSound(Desktop::Sound::Question);
     const Desktop::Answer answer = Desktop::current().showMessage(
-        Desktop::Box::Confirmation, confirmationTitle,
-        QStringLiteral("Se você sair agora todas as suas respostas serão perdidas.\r"
-                       "Você tem certeza que deseja sair do teste agora?"));
+        Desktop::Box::Confirmation, tr("Confirmação"),
+        tr("Se você sair agora todas as suas respostas serão perdidas.\r"
+           "Você tem certeza que deseja sair do teste agora?"));
     // Only an explicit Yes gives the answers up: a box dismissed without
     // choosing keeps the test going, as No does.
     return answer == Desktop::Answer::Yes;

@@ -2,6 +2,7 @@
 
 #include "resulta/ResultText.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -80,16 +81,18 @@ QString obstacle(const QString &path)
     const QFileInfo target(path);
     const QFileInfo folder(target.absolutePath());
     if (!folder.isDir())
-        return QStringLiteral("A pasta não existe.");
+        return QCoreApplication::translate("ResultFile", "A pasta não existe.");
     if (target.isDir())
-        return QStringLiteral("Já existe uma pasta com esse nome.");
+        return QCoreApplication::translate("ResultFile", "Já existe uma pasta com esse nome.");
     if (target.fileName().toUtf8().size() > nameMaxBytes)
-        return QStringLiteral("O nome do arquivo é longo demais.");
+        return QCoreApplication::translate("ResultFile", "O nome do arquivo é longo demais.");
     if (!folder.isWritable())
-        return QStringLiteral("Não há permissão para gravar nessa pasta.");
+        return QCoreApplication::translate("ResultFile",
+                                           "Não há permissão para gravar nessa pasta.");
     if (target.exists() && !target.isWritable())
-        return QStringLiteral("O arquivo que já existe está protegido contra alterações.");
-    return QStringLiteral("O sistema não permitiu gravar o arquivo.");
+        return QCoreApplication::translate(
+            "ResultFile", "O arquivo que já existe está protegido contra alterações.");
+    return QCoreApplication::translate("ResultFile", "O sistema não permitiu gravar o arquivo.");
 }
 
 // A file may take fewer bytes at a time than it is given; all or none.
@@ -111,8 +114,8 @@ QString writeFailure(const QString &path, qint64 size)
 {
     const QStorageInfo disk(QFileInfo(path).absolutePath());
     if (disk.isValid() && disk.bytesAvailable() < size)
-        return QStringLiteral("Não há espaço livre no disco.");
-    return QStringLiteral("O disco não aceitou os dados do arquivo.");
+        return QCoreApplication::translate("ResultFile", "Não há espaço livre no disco.");
+    return QCoreApplication::translate("ResultFile", "O disco não aceitou os dados do arquivo.");
 }
 
 } // namespace

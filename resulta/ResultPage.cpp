@@ -4,6 +4,7 @@
 #include "resulta/ResultText.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPageSize>
 #include <QPainter>
@@ -124,8 +125,9 @@ qreal drawValue(QPainter &painter, qreal top, const Scoring::Result &result)
     drawTextLine(painter, QRectF(left, top + 18, width, 20), Qt::AlignLeft | Qt::AlignVCenter,
                  Scoring::bandName(result.band));
     painter.setFont(font(11));
-    drawTextLine(painter, QRectF(left, top + 38, width, 16), Qt::AlignLeft | Qt::AlignVCenter,
-                 QStringLiteral("Q.I. ") + Scoring::rangeWords(result.band));
+    drawTextLine(
+        painter, QRectF(left, top + 38, width, 16), Qt::AlignLeft | Qt::AlignVCenter,
+        QCoreApplication::translate("ResultPage", "Q.I. %1").arg(Scoring::rangeWords(result.band)));
     return top + box.height() + 28;
 }
 
@@ -152,7 +154,8 @@ qreal drawCurve(QPainter &painter, qreal top)
     painter.setFont(font(7));
     painter.drawText(
         QRectF(at(axisCaptionBox.left(), axisCaptionBox.top()), axisCaptionBox.size() * scale),
-        Qt::AlignLeft | Qt::AlignTop, QStringLiteral("Porcentagem\nda População"));
+        Qt::AlignLeft | Qt::AlignTop,
+        QCoreApplication::translate("ResultPage", "Porcentagem\nda População"));
     return picture.bottom() + 24;
 }
 
@@ -166,9 +169,9 @@ qreal drawClassification(QPainter &painter, qreal top, Scoring::Band chosen)
     painter.setPen(Qt::white);
     painter.setFont(font(11));
     drawTextLine(painter, QRectF(left, top, bandColumn, captionRowHeight), Qt::AlignCenter,
-                 QStringLiteral("Classificação"));
+                 QCoreApplication::translate("ResultPage", "Classificação"));
     drawTextLine(painter, QRectF(left + bandColumn, top, rangeColumn, captionRowHeight),
-                 Qt::AlignCenter, QStringLiteral("Faixa de Q.I."));
+                 Qt::AlignCenter, QCoreApplication::translate("ResultPage", "Faixa de Q.I."));
 
     qreal rowTop = captions.bottom();
     for (int index = 0; index < Scoring::bandCount; ++index, rowTop += rowHeight) {

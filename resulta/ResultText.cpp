@@ -2,19 +2,21 @@
 
 #include "resulta/ClockText.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace ResultText {
 
 QString title()
 {
-    return QStringLiteral("Raciomar — resultado do teste");
+    return QCoreApplication::translate("ResultText", "Raciomar — resultado do teste");
 }
 
 QString notice()
 {
-    return QStringLiteral("Este programa pode ser distribuído livremente. Se for publicá-lo em "
-                          "algum lugar, por favor, entre em contato com o desenvolvedor.");
+    return QCoreApplication::translate(
+        "ResultText", "Este programa pode ser distribuído livremente. Se for publicá-lo em "
+                      "algum lugar, por favor, entre em contato com o desenvolvedor.");
 }
 
 QString oneLine(const QString &name)
@@ -38,10 +40,11 @@ QString oneLine(const QString &name)
 QString spoken(const Scoring::Result &result)
 {
     const std::pair<QString, QString> parts[] = {
-        {QStringLiteral("Nome:"), oneLine(result.name)},
-        {QStringLiteral("Idade:"), Scoring::ageText(result.age)},
-        {QStringLiteral("Seu Q.I.:"), Scoring::iqText(result.iq)},
-        {QStringLiteral("Classificação:"), Scoring::bandName(result.band)},
+        {QCoreApplication::translate("ResultText", "Nome:"), oneLine(result.name)},
+        {QCoreApplication::translate("ResultText", "Idade:"), Scoring::ageText(result.age)},
+        {QCoreApplication::translate("ResultText", "Seu Q.I.:"), Scoring::iqText(result.iq)},
+        {QCoreApplication::translate("ResultText", "Classificação:"),
+         Scoring::bandName(result.band)},
     };
     QStringList sentence;
     for (const auto &[caption, value] : parts)
@@ -55,8 +58,8 @@ namespace {
 // "32:10 de 45:00": how much of the test the countdown had counted.
 QString timeUsed(const Scoring::Result &result)
 {
-    return clockText(result.secondsUsed) + QStringLiteral(" de ") +
-           clockText(result.secondsAllowed);
+    return QCoreApplication::translate("ResultText", "%1 de %2")
+        .arg(clockText(result.secondsUsed), clockText(result.secondsAllowed));
 }
 
 } // namespace
@@ -68,25 +71,27 @@ QList<Fact> details(const Scoring::Result &result)
         if (!value.isEmpty())
             said.append({caption, value});
     };
-    say(QStringLiteral("Nome"), oneLine(result.name).trimmed());
-    say(QStringLiteral("Idade"), Scoring::ageText(result.age));
+    say(QCoreApplication::translate("ResultText", "Nome"), oneLine(result.name).trimmed());
+    say(QCoreApplication::translate("ResultText", "Idade"), Scoring::ageText(result.age));
     if (result.endedAt.isValid())
-        say(QStringLiteral("Data"), result.endedAt.toString(QStringLiteral("dd/MM/yyyy, HH:mm")));
+        say(QCoreApplication::translate("ResultText", "Data"),
+            result.endedAt.toString(
+                QCoreApplication::translate("ResultText", "dd/MM/yyyy, HH:mm", "date format")));
     if (result.secondsAllowed > 0)
-        say(QStringLiteral("Tempo usado"), timeUsed(result));
+        say(QCoreApplication::translate("ResultText", "Tempo usado"), timeUsed(result));
     return said;
 }
 
 Fact value(const Scoring::Result &result)
 {
-    return {QStringLiteral("Seu Q.I."), Scoring::iqText(result.iq)};
+    return {QCoreApplication::translate("ResultText", "Seu Q.I."), Scoring::iqText(result.iq)};
 }
 
 Fact classification(const Scoring::Result &result)
 {
-    return {QStringLiteral("Classificação"),
-            Scoring::bandName(result.band) + QStringLiteral(" (Q.I. ") +
-                Scoring::rangeWords(result.band) + QLatin1Char(')')};
+    return {QCoreApplication::translate("ResultText", "Classificação"),
+            QCoreApplication::translate("ResultText", "%1 (Q.I. %2)")
+                .arg(Scoring::bandName(result.band), Scoring::rangeWords(result.band))};
 }
 
 QList<Fact> facts(const Scoring::Result &result)

@@ -1,5 +1,7 @@
 #include "resulta/Scoring.h"
 
+#include <QCoreApplication>
+
 #include <array>
 
 namespace Scoring {
@@ -65,7 +67,7 @@ QString ageText(int age)
 {
     if (age == 0)
         return {};
-    return age == 16 ? QStringLiteral("16 ou mais") : QString::number(age);
+    return age == 16 ? QCoreApplication::translate("Scoring", "16 ou mais") : QString::number(age);
 }
 
 namespace {
@@ -95,12 +97,12 @@ QString range(Band band, const RangeForms &forms)
 
 QString bandName(Band band)
 {
-    static const std::array<QString, bandCount> names = {
-        QStringLiteral("Muito Inferior"),  QStringLiteral("Inferior"),
-        QStringLiteral("Normal Inferior"), QStringLiteral("Normal"),
-        QStringLiteral("Normal Superior"), QStringLiteral("Superior"),
-        QStringLiteral("Muito Superior")};
-    return names[std::size_t(band)];
+    static constexpr std::array<const char *, bandCount> names = {
+        QT_TRANSLATE_NOOP("Scoring", "Muito Inferior"),  QT_TRANSLATE_NOOP("Scoring", "Inferior"),
+        QT_TRANSLATE_NOOP("Scoring", "Normal Inferior"), QT_TRANSLATE_NOOP("Scoring", "Normal"),
+        QT_TRANSLATE_NOOP("Scoring", "Normal Superior"), QT_TRANSLATE_NOOP("Scoring", "Superior"),
+        QT_TRANSLATE_NOOP("Scoring", "Muito Superior")};
+    return QCoreApplication::translate("Scoring", names[std::size_t(band)]);
 }
 
 QString rangeLabel(Band band)
@@ -112,8 +114,9 @@ QString rangeLabel(Band band)
 
 QString rangeWords(Band band)
 {
-    static const RangeForms words = {QStringLiteral("abaixo de %1"), QStringLiteral("acima de %1"),
-                                     QStringLiteral("de %1 a %2")};
+    const RangeForms words = {QCoreApplication::translate("Scoring", "abaixo de %1"),
+                              QCoreApplication::translate("Scoring", "acima de %1"),
+                              QCoreApplication::translate("Scoring", "de %1 a %2")};
     return range(band, words);
 }
 

@@ -150,21 +150,21 @@ void TResultados::showName()
         width -= std::max(1, nome->width() - room);
     }
     nome->setToolTip(shown == whole ? QString() : whole);
-    nome->setAccessibleName(QStringLiteral("Nome: ") + whole);
+    nome->setAccessibleName(tr("Nome: ") + whole);
 }
 
 void TResultados::showAge()
 {
     const QString age = Scoring::ageText(m_result.age);
     ui->Iddade->setText(age);
-    ui->Iddade->setAccessibleName(QStringLiteral("Idade: ") + age);
+    ui->Iddade->setAccessibleName(tr("Idade: ") + age);
 }
 
 void TResultados::showValue()
 {
     const QString text = Scoring::iqText(m_result.iq);
     ui->qiresult->setText(text);
-    ui->qiresult->setAccessibleName(QStringLiteral("Seu Q.I.: ") + text);
+    ui->qiresult->setAccessibleName(tr("Seu Q.I.: ") + text);
 }
 
 void TResultados::showBand()
@@ -203,7 +203,7 @@ void TResultados::copyResult()
 // hears its new name as a sighted user sees it.
 void TResultados::confirmCopy(bool copied)
 {
-    ui->copiar->setText(copied ? QStringLiteral("Resultado copiado") : m_copyCaption);
+    ui->copiar->setText(copied ? tr("Resultado copiado") : m_copyCaption);
 }
 
 // Input typed or clicked behind a dialog's answer, or queued behind the
@@ -223,11 +223,11 @@ void TResultados::saveAsPdf()
 {
     // Qt's own dialog speaks the program's language, which a desktop's
     // native one may not; it asks before replacing a file.
-    QFileDialog dialog(this, QStringLiteral("Salvar em PDF"), ResultFile::proposedFolder());
+    QFileDialog dialog(this, tr("Salvar em PDF"), ResultFile::proposedFolder());
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilter(QStringLiteral("Documentos PDF (*.pdf)"));
+    dialog.setNameFilter(tr("Documentos PDF (*.pdf)"));
     dialog.setDefaultSuffix(QStringLiteral("pdf"));
     dialog.selectFile(ResultFile::proposedName(m_result));
     if (runDialog(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
@@ -237,15 +237,15 @@ void TResultados::saveAsPdf()
 
 bool TResultados::savePdfTo(const QString &path)
 {
-    return writePdf(QStringLiteral("salvar"), path, ResultPage::pageLayout());
+    return writePdf(Task::Save, path, ResultPage::pageLayout());
 }
 
-bool TResultados::writePdf(const QString &what, const QString &path, const QPageLayout &layout)
+bool TResultados::writePdf(Task task, const QString &path, const QPageLayout &layout)
 {
     const std::optional<QString> failure =
         ResultFile::save(path, ResultPage::pdf(m_result, layout));
     if (failure)
-        tellFailure(what, QDir::toNativeSeparators(path), *failure);
+        tellFailure(task, QDir::toNativeSeparators(path), *failure);
     return !failure;
 }
 
@@ -258,7 +258,7 @@ void TResultados::printResult()
     // The job's name, and the file name proposed when printing to a file.
     printer.setDocName(QFileInfo(ResultFile::proposedName(m_result)).completeBaseName());
     QPrintDialog dialog(&printer, this);
-    dialog.setWindowTitle(QStringLiteral("Imprimir"));
+    dialog.setWindowTitle(tr("Imprimir"));
     // One page: nothing to choose among.
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
     dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
@@ -270,34 +270,34 @@ void TResultados::printResult()
 
 bool TResultados::printTo(QPrinter &printer)
 {
-    const QString what = QStringLiteral("imprimir");
     // A PDF printer would write straight into the file, leaving it cut short
     // on a full disk: the page is made in memory and saved as a save is, on
     // the paper and margins chosen in the dialog.
     if (!printer.outputFileName().isEmpty())
-        return writePdf(what, printer.outputFileName(), printer.pageLayout());
-    const QString refused = QStringLiteral("A impressora não aceitou o trabalho.");
+        return writePdf(Task::Print, printer.outputFileName(), printer.pageLayout());
+    const QString refused = tr("A impressora não aceitou o trabalho.");
     QPainter painter;
     if (!painter.begin(&printer)) {
-        tellFailure(what, printer.printerName(), refused);
+        tellFailure(Task::Print, printer.printerName(), refused);
         return false;
     }
     // The painter starts at the top left corner of the printable area.
     const QSize printable = printer.pageLayout().paintRectPixels(printer.resolution()).size();
     ResultPage::paint(painter, QRectF(QPointF(), printable), m_result);
     if (!painter.end()) {
-        tellFailure(what, printer.printerName(), refused);
+        tellFailure(Task::Print, printer.printerName(), refused);
         return false;
     }
     return true;
 }
 
-void TResultados::tellFailure(const QString &what, const QString &where, const QString &reason)
+void TResultados::tellFailure(Task task, const QString &where, const QString &reason)
 {
+    const QString failure = task == Task::Save
+                                ? tr("Não foi possível salvar o resultado em\n%1\n\n%2")
+                                : tr("Não foi possível imprimir o resultado em\n%1\n\n%2");
     Desktop::current().playSound(Desktop::Sound::Error);
-    Desktop::current().showMessage(
-        Desktop::Box::Error, QStringLiteral("Erro"),
-        QStringLiteral("Não foi possível %1 o resultado em\n%2\n\n%3").arg(what, where, reason));
+    Desktop::current().showMessage(Desktop::Box::Error, tr("Erro"), failure.arg(where, reason));
 }
 
 void TResultados::FormKeyPress(QChar &key)
@@ -327,6 +327,6 @@ void TResultados::addTenPoints()
         return;
     setResult(raised);
     if (Scoring::carriedAway(raised.iq))
-        Desktop::current().showMessage(Desktop::Box::Information, QStringLiteral("Informação"),
-                                       QStringLiteral("po, se empolgou!?"));
+        Desktop::current().showMessage(Desktop::Box::Information, tr("Informação"),
+                                       tr("po, se empolgou!?"));
 }

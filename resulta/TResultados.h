@@ -79,10 +79,12 @@ private:
     void addTenPoints();
     void confirmCopy(bool copied);
     int runDialog(QDialog &dialog);
-    // Writes the page on `layout` to path as a save does; `what` names the
-    // act in the box that tells a failure.
-    bool writePdf(const QString &what, const QString &path, const QPageLayout &layout);
-    void tellFailure(const QString &what, const QString &where, const QString &reason);
+    // The act a failure box names: whole sentences, so that each language
+    // words its own.
+    enum class Task { Save, Print };
+    // Writes the page on `layout` to path as a save does.
+    bool writePdf(Task task, const QString &path, const QPageLayout &layout);
+    void tellFailure(Task task, const QString &where, const QString &reason);
 
     std::unique_ptr<Ui::TResultados> ui;
     TypedBuffer m_typed;

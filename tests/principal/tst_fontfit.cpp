@@ -1,5 +1,6 @@
 #include "app/Fonts.h"
 #include "app/NarrowFit.h"
+#include "app/Translations.h"
 #include "controls/TLMDLabel.h"
 #include "principal/TTeste.h"
 #include "resulta/TResultados.h"
@@ -88,6 +89,8 @@ int stretchOf(const QWidget *widget)
 void TestFontFit::initTestCase()
 {
     Fonts::install();
+    // The desktop's language: the fitting checks also run in English.
+    Translations::install(Languages::ofDesktop());
 }
 
 void TestFontFit::cleanup()

@@ -4,6 +4,7 @@
 
 #include "UserActions.h"
 #include "app/Fonts.h"
+#include "app/Translations.h"
 #include "controls/TFlatEdit.h"
 #include "controls/TFlatHint.h"
 #include "controls/TFlatRadioButton.h"
@@ -48,6 +49,8 @@ private slots:
 void TestLayout::initTestCase()
 {
     Fonts::install();
+    // The desktop's language: the fitting checks also run in English.
+    Translations::install(Languages::ofDesktop());
     QApplication::setQuitOnLastWindowClosed(false);
 }
 
@@ -175,65 +178,72 @@ void TestLayout::fontsComeInPixels()
     QCOMPARE(QFontInfo(widget->font()).bold(), bold);
 }
 
+namespace {
+
+// A caption of the test window as shown in the language the test runs in
+// (also run in English).
+QString shown(const char *portuguese)
+{
+    return QCoreApplication::translate("TTeste", portuguese);
+}
+
+} // namespace
+
 void TestLayout::boxesHoldTheirTexts_data()
 {
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QSize>("room");
-    QTest::newRow("finalizateste") << "finalizateste"
-                                   << "Finalizar o Teste" << QSize(134, 25);
-    QTest::newRow("LMDShapeButton1") << "LMDShapeButton1"
-                                     << "Sair" << QSize(134, 25);
-    QTest::newRow("proximasemresposta") << "proximasemresposta"
-                                        << "Próxima sem\nresposta" << QSize(134, 38);
-    QTest::newRow("proximasemresposta, all answered") << "proximasemresposta"
-                                                      << "Todas\nrespondidas" << QSize(134, 38);
-    QTest::newRow("respondidas, the widest count") << "respondidas"
-                                                   << "Respondidas: 60 de 60" << QSize(140, 13);
+    QTest::newRow("finalizateste")
+        << "finalizateste" << shown("Finalizar o Teste") << QSize(134, 25);
+    QTest::newRow("LMDShapeButton1") << "LMDShapeButton1" << shown("Sair") << QSize(134, 25);
+    QTest::newRow("proximasemresposta")
+        << "proximasemresposta" << shown("Próxima sem\nresposta") << QSize(134, 38);
+    QTest::newRow("proximasemresposta, all answered")
+        << "proximasemresposta" << shown("Todas\nrespondidas") << QSize(134, 38);
+    QTest::newRow("respondidas, the widest count")
+        << "respondidas" << shown("Respondidas: %1 de %2").arg(60).arg(60) << QSize(140, 13);
     // Inside the ellipse's middle band rather than its bounding box.
-    QTest::newRow("LMDShapeButton2") << "LMDShapeButton2"
-                                     << "Iniciar Teste" << QSize(150, 30);
+    QTest::newRow("LMDShapeButton2")
+        << "LMDShapeButton2" << shown("Iniciar Teste") << QSize(150, 30);
     QTest::newRow("LMDLabel1") << "LMDLabel1"
                                << "Raciomar" << QSize(288, 46);
-    QTest::newRow("LMDLabel63") << "LMDLabel63"
-                                << "Bem Vindo" << QSize(289, 47);
+    QTest::newRow("LMDLabel63") << "LMDLabel63" << shown("Bem Vindo") << QSize(289, 47);
     QTest::newRow("LMDLabelFill1, within the client area") << "LMDLabelFill1"
                                                            << "Moxel" << QSize(624 - 483 - 2, 71);
-    QTest::newRow("Label53") << "Label53"
-                             << "Criado por" << QSize(61, 13);
-    QTest::newRow("Label52") << "Label52"
-                             << "Tempo Restante:" << QSize(98, 13);
+    QTest::newRow("Label53") << "Label53" << shown("Criado por") << QSize(61, 13);
+    QTest::newRow("Label52") << "Label52" << shown("Tempo Restante:") << QSize(98, 13);
     QTest::newRow("tempo, the widest caption") << "tempo"
                                                << "44:44" << QSize(137, 30);
-    QTest::newRow("Label138") << "Label138"
-                              << "Nome:" << QSize(42, 16);
-    QTest::newRow("Label139") << "Label139"
-                              << "Idade:" << QSize(43, 16);
+    QTest::newRow("Label138") << "Label138" << shown("Nome:") << QSize(42, 16);
+    QTest::newRow("Label139") << "Label139" << shown("Idade:") << QSize(43, 16);
     QTest::newRow("ocultacrono") << "ocultacrono"
-                                 << "Clique aqui para\nexibir novamente \no cronômetro"
+                                 << shown("Clique aqui para\nexibir novamente \no cronômetro")
                                  << QSize(132, 48);
     QTest::newRow("id15 caption") << "id15"
                                   << "15" << QSize(33 - TFlatRadioButton::CaptionLeft, 17);
-    QTest::newRow("id16 caption") << "id16"
-                                  << "16 ou mais" << QSize(81 - TFlatRadioButton::CaptionLeft, 18);
+    QTest::newRow("id16 caption") << "id16" << shown("16 ou mais")
+                                  << QSize(81 - TFlatRadioButton::CaptionLeft, 18);
     QTest::newRow("titulo") << "titulo"
                             << "Raciomar" << QSize(624, 18);
     QTest::newRow("Label137, wrapped")
         << "Label137"
-        << "Você terá 45 minutos para responder as questões e deve se organizar para não ser "
-           "perturbado durante esse período.\n"
-           "Se você quiser, tenha a mão uma folha de rascunho, pode ajudá-lo a desenvolver um "
-           "raciocínio.\n"
-           "Este teste medirá o seu Q.I., Quociente de Inteligência. Existem muitos fatores que "
-           "podem afetar sua pontuação, como cansaço, doença ou distração. Além disso, existem "
-           "muitas habilidades que não são medidas pelo Raciomar.\n"
-           "Antes de começar digite seu nome e idade abaixo:"
+        << shown(
+               "Você terá 45 minutos para responder as questões e deve se organizar para não ser "
+               "perturbado durante esse período.\n"
+               "Se você quiser, tenha a mão uma folha de rascunho, pode ajudá-lo a desenvolver um "
+               "raciocínio.\n"
+               "Este teste medirá o seu Q.I., Quociente de Inteligência. Existem muitos fatores "
+               "que "
+               "podem afetar sua pontuação, como cansaço, doença ou distração. Além disso, existem "
+               "muitas habilidades que não são medidas pelo Raciomar.\n"
+               "Antes de começar digite seu nome e idade abaixo:")
         << QSize(417, 145);
     QTest::newRow("Label140, wrapped")
         << "Label140"
-        << "Lembre-se que você só dispõe de 45 minutos, se não souber responder uma questão, "
-           "pule pra outra, e deixe pra voltar a ela se sobrar tempo no final.\n"
-           "Você poderá clicar no cronômetro para ocultá-lo."
+        << shown("Lembre-se que você só dispõe de 45 minutos, se não souber responder uma questão, "
+                 "pule pra outra, e deixe pra voltar a ela se sobrar tempo no final.\n"
+                 "Você poderá clicar no cronômetro para ocultá-lo.")
         << QSize(417, 49);
 }
 

@@ -3,6 +3,7 @@
 #include "FinishedTest.h"
 #include "RUrllabel/TRUrllabel.h"
 #include "app/Fonts.h"
+#include "app/Translations.h"
 #include "controls/TImage.h"
 #include "controls/TLMDShapeButton.h"
 #include "controls/TLMDSpeedButton.h"
@@ -136,6 +137,8 @@ private slots:
 void TestResultados::initTestCase()
 {
     Fonts::install();
+    // The desktop's language: the fitting checks also run in English.
+    Translations::install(Languages::ofDesktop());
 }
 
 void TestResultados::startsAsLaidOut()
