@@ -275,17 +275,27 @@ void TestBankReader::oneFaultRefusesTheBank_data()
     row("the questions", "questions", out, R"(bank.json, questions: campo ausente)");
 }
 
-void TestBankReader::oneFaultRefusesTheBank()
+namespace {
+
+// The bank `load` makes of `json` with the current row's fault in it is
+// refused with the row's error, and nothing of it is kept.
+void refusedWithTheRowsFault(const char *json, QuestionBank (*load)(const QByteArray &))
 {
     QFETCH(QString, path);
     QFETCH(QJsonValue, value);
     QFETCH(QString, error);
-    const QJsonValue faulty =
-        changed(QJsonDocument::fromJson(wellFormed).object(), steps(path), value);
-    const QuestionBank bank = loaded(QJsonDocument(faulty.toObject()).toJson());
+    const QJsonValue faulty = changed(QJsonDocument::fromJson(json).object(), steps(path), value);
+    const QuestionBank bank = load(QJsonDocument(faulty.toObject()).toJson());
     QVERIFY2(bank.error().startsWith(error), qPrintable(bank.error()));
     QVERIFY(bank.questions().isEmpty());
     QCOMPARE(bank.contentHeight(), 0);
+}
+
+} // namespace
+
+void TestBankReader::oneFaultRefusesTheBank()
+{
+    refusedWithTheRowsFault(wellFormed, loaded);
 }
 
 void TestBankReader::englishWordsOverThePortugueseRecords()
@@ -397,14 +407,7 @@ void TestBankReader::englishBankDisagreeingIsRefused_data()
 
 void TestBankReader::englishBankDisagreeingIsRefused()
 {
-    QFETCH(QString, path);
-    QFETCH(QJsonValue, value);
-    QFETCH(QString, error);
-    const QJsonValue faulty =
-        changed(QJsonDocument::fromJson(wellFormedEnglish).object(), steps(path), value);
-    const QuestionBank bank = loadedEnglish(QJsonDocument(faulty.toObject()).toJson());
-    QVERIFY2(bank.error().startsWith(error), qPrintable(bank.error()));
-    QVERIFY(bank.questions().isEmpty());
+    refusedWithTheRowsFault(wellFormedEnglish, loadedEnglish);
 }
 
 void TestBankReader::unreadableFiles_data()
