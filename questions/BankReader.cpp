@@ -380,7 +380,7 @@ template <typename E, std::size_t N> QString nameIn(const Named<E> (&names)[N], 
 // The bank of another language, over the Portuguese one.
 
 // The fields of a figure that draw it: the same in every language.
-const char *const drawingFields[] = {"type",  "left",    "top",   "width", "height", "image",
+const char *const drawingFields[] = {"type",    "left",     "top",   "width", "height", "image",
                                      "outline", "settings", "style", "text",  "part"};
 
 QString fileName(Language language)
@@ -433,9 +433,8 @@ BankQuestion translateQuestion(Record &r, const BankQuestion &source, Language l
     q.number = r.integer("number", source.number, source.number);
     const Kind kind = r.choice("kind", kinds);
     if (kind != source.kind)
-        r.fail(QStringLiteral("kind"),
-               QStringLiteral("%1 no banco português, não %2")
-                   .arg(nameIn(kinds, source.kind), nameIn(kinds, kind)));
+        r.fail(QStringLiteral("kind"), QStringLiteral("%1 no banco português, não %2")
+                                           .arg(nameIn(kinds, source.kind), nameIn(kinds, kind)));
     if (r.has("height"))
         q.height = r.integer("height", 62, 134);
     const int height = q.height;
@@ -507,9 +506,10 @@ QList<BankQuestion> readTranslatedBank(const QList<BankQuestion> &source, const 
     const QJsonArray list = top.list("questions");
     top.finish();
     if (list.size() != source.size())
-        top.fail(QStringLiteral("questions"), QStringLiteral("%1 questões no banco português, não %2")
-                                                  .arg(source.size())
-                                                  .arg(list.size()));
+        top.fail(QStringLiteral("questions"),
+                 QStringLiteral("%1 questões no banco português, não %2")
+                     .arg(source.size())
+                     .arg(list.size()));
     QList<BankQuestion> questions;
     questions.reserve(list.size());
     for (qsizetype i = 0; i < list.size(); ++i) {

@@ -107,8 +107,8 @@ const Abbreviation english[] = {
          const int minutes = m.captured(2).toInt();
          if (minutes == 0)
              return m.captured(1) + QStringLiteral(" o'clock");
-         return m.captured(1) + (minutes < 10 ? QStringLiteral(" oh %1") : QStringLiteral(" %1"))
-                                    .arg(minutes);
+         return m.captured(1) +
+                (minutes < 10 ? QStringLiteral(" oh %1") : QStringLiteral(" %1")).arg(minutes);
      }},
     {"$", QRegularExpression(QStringLiteral(R"(\$(\d+)(?:\.(\d{2}))?)")),
      [](const QRegularExpressionMatch &m) {
@@ -206,9 +206,8 @@ QString question(const BankQuestion &question)
     QList<Piece> pieces;
     for (const BankText &t : question.texts)
         if (isReadText(t))
-            pieces.append(
-                {t.top, t.top + t.height, t.left,
-                 text(question.kind, t.text.simplified(), question.language)});
+            pieces.append({t.top, t.top + t.height, t.left,
+                           text(question.kind, t.text.simplified(), question.language)});
     for (const BankFigure &figure : question.figures)
         if (isReadWithPrompt(figure, question))
             pieces.append(

@@ -161,8 +161,7 @@ int fail(const QString &message)
 
 // The bank in `path`, read over `source` when that is given; empty with
 // `error` set on a fault.
-QList<BankQuestion> readBank(const QString &path, const QList<BankQuestion> *source,
-                             QString &error)
+QList<BankQuestion> readBank(const QString &path, const QList<BankQuestion> *source, QString &error)
 {
     QFile in(path);
     if (!in.open(QIODevice::ReadOnly)) {

@@ -190,16 +190,27 @@ void TestBankReader::wellFormedBankLoads()
     QCOMPARE(figures.options.at(0).description, QStringLiteral("triângulo"));
 }
 
-void TestBankReader::oneFaultRefusesTheBank_data()
+namespace {
+
+// The columns of a table of records with one fault each.
+void addFaultColumns()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QJsonValue>("value"); // undefined: the field taken out
     QTest::addColumn<QString>("error");    // how the error starts
+}
+
+void row(const char *name, const char *path, const QJsonValue &value, const char *error)
+{
+    QTest::newRow(name) << QString::fromLatin1(path) << value << QString::fromUtf8(error);
+}
+
+} // namespace
+
+void TestBankReader::oneFaultRefusesTheBank_data()
+{
+    addFaultColumns();
     const QJsonValue out(QJsonValue::Undefined);
-    const auto row = [](const char *name, const char *path, const QJsonValue &value,
-                        const char *error) {
-        QTest::newRow(name) << QString::fromLatin1(path) << value << QString::fromUtf8(error);
-    };
     // Names the reader does not know.
     row("question kind", "questions[0].kind", "verbal-odd-one-on",
         R"(questão 1, kind: valor desconhecido "verbal-odd-one-on")");
@@ -336,17 +347,11 @@ void TestBankReader::englishWordsOverThePortugueseRecords()
 
 void TestBankReader::englishBankDisagreeingIsRefused_data()
 {
-    QTest::addColumn<QString>("path");
-    QTest::addColumn<QJsonValue>("value"); // undefined: the field taken out
-    QTest::addColumn<QString>("error");    // how the error starts
+    addFaultColumns();
     const QJsonValue out(QJsonValue::Undefined);
     const QJsonObject english = QJsonDocument::fromJson(wellFormedEnglish).object();
     const auto part = [&english](const char *path) {
         return at(english, steps(QString::fromLatin1(path)));
-    };
-    const auto row = [](const char *name, const char *path, const QJsonValue &value,
-                        const char *error) {
-        QTest::newRow(name) << QString::fromLatin1(path) << value << QString::fromUtf8(error);
     };
     // Not the same questions.
     row("a question fewer", "questions", QJsonArray{part("questions[0]")},
@@ -361,8 +366,7 @@ void TestBankReader::englishBankDisagreeingIsRefused_data()
         R"(questão 1, texts: 2 no banco português, não 1)");
     row("an option fewer", "questions[0].options", QJsonArray{part("questions[0].options[0]")},
         R"(questão 1, options: 2 no banco português, não 1)");
-    row("figures left out", "questions[1].figures", out,
-        R"(questão 2, figures: campo ausente)");
+    row("figures left out", "questions[1].figures", out, R"(questão 2, figures: campo ausente)");
     row("a figure fewer", "questions[1].figures",
         QJsonArray{part("questions[1].figures[0]"), part("questions[1].figures[1]"),
                    part("questions[1].figures[2]")},

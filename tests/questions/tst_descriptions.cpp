@@ -180,12 +180,13 @@ void TestDescriptions::descriptionsAreReadThroughAccessibility()
 
 void TestDescriptions::noWordPointsAtTheAnswer_data()
 {
-    // The words of both languages, over each bank: neither holds the other's.
+    // The words of both languages, looked for in each bank.
     QTest::addColumn<QString>("word");
-    for (const char *word : {"diferente", "único", "única", "correto", "correta", "certo", "errado",
-                             "intruso", "estranho", "resposta", "menos similar", "different",
-                             "odd", "only", "unique", "correct", "wrong", "intruder", "strange",
-                             "answer", "least like"})
+    for (const char *word :
+         {"diferente", "único",   "única",     "correto",  "correta",       "certo",
+          "errado",    "intruso", "estranho",  "resposta", "menos similar", "different",
+          "odd",       "only",    "unique",    "correct",  "wrong",         "intruder",
+          "strange",   "answer",  "least like"})
         QTest::newRow(word) << QString::fromUtf8(word);
 }
 

@@ -57,8 +57,7 @@ void TestSpokenForms::writtenAndSpoken_data()
                               const char *spoken) {
         rowIn(Language::Portuguese, name, kind, written, spoken);
     };
-    const auto en = [&rowIn](const char *name, Kind kind, const char *written,
-                             const char *spoken) {
+    const auto en = [&rowIn](const char *name, Kind kind, const char *written, const char *spoken) {
         rowIn(Language::English, name, kind, written, spoken);
     };
     row("anagram", Kind::AnagramCategory,
@@ -88,8 +87,7 @@ void TestSpokenForms::writtenAndSpoken_data()
     en("en anagram", Kind::AnagramCategory,
        R"(If you rearranged the letters "RUGAIT", you would have)",
        "If you rearranged the letters R, U, G, A, I, T, you would have");
-    en("en letter code and digit code", Kind::CodeAnalogy,
-       "CINEMA is to NICAME as 518293 is to:",
+    en("en letter code and digit code", Kind::CodeAnalogy, "CINEMA is to NICAME as 518293 is to:",
        "C, I, N, E, M, A, is to N, I, C, A, M, E, as 5, 1, 8, 2, 9, 3, is to:");
     en("en code as an option", Kind::CodeAnalogy, "3514", "3, 5, 1, 4");
     en("en word of capitals elsewhere", Kind::VerbalOddOneOut, "NATO", "NATO");
@@ -200,28 +198,33 @@ void TestSpokenForms::englishItemsHeardAsMeant_data()
     QTest::addColumn<QString>("question");
     QTest::addColumn<int>("option");
     QTest::addColumn<QString>("spokenOption");
-    QTest::newRow("anagram spelled") << 42
+    QTest::newRow("anagram spelled")
+        << 42
         << "If you rearranged the letters L, O, P, E, A, N, E, T, you would have the name of a:"
         << 1 << "Animal";
-    QTest::newRow("codes spelled") << 20
+    QTest::newRow("codes spelled")
+        << 20
         << "Which of the five makes the best comparison? C, I, N, E, M, A, is to N, I, C, A, M, "
            "E, as 5, 1, 8, 2, 9, 3, is to:"
         << 3 << "8, 1, 5, 3, 9, 2";
-    QTest::newRow("dollars") << 6
+    QTest::newRow("dollars")
+        << 6
         << "At the stationer's, a notebook costs 12 dollars and a pen costs 3 dollars less than "
            "the notebook. How much will someone pay in all for two notebooks and three pens?"
         << 1 << "51 dollars";
-    QTest::newRow("inches") << 40
+    QTest::newRow("inches")
+        << 40
         << "A monitor's rectangular screen measures 12 by 16 inches. How long is the diagonal "
            "of this screen, that is, the distance between two opposite corners?"
         << 2 << "20 inches";
-    QTest::newRow("time, distance and speed") << 52
+    QTest::newRow("time, distance and speed")
+        << 52
         << "A train leaves the station at 9 40 and travels 200 kilometres at 80 kilometres per "
            "hour, with a single 15-minute stop halfway. What time does it reach its destination?"
         << 4 << "1 10";
-    QTest::newRow("letter A before a word") << 25
-        << "Which of the five drawings is least like the other four?"
-        << 4 << "diamond with the letter A, and the number 1 inside";
+    QTest::newRow("letter A before a word")
+        << 25 << "Which of the five drawings is least like the other four?" << 4
+        << "diamond with the letter A, and the number 1 inside";
 }
 
 void TestSpokenForms::englishItemsHeardAsMeant()
@@ -247,8 +250,7 @@ void TestSpokenForms::wholeBankHeardAsMeant_data()
     QTest::newRow("Portuguese") << Language::Portuguese
                                 << QStringLiteral(R"(\d+h\d|\bpol\.|R\$|\bkm\b)")
                                 << QStringLiteral(R"((?:^|[\s,])E \p{Ll})");
-    QTest::newRow("English") << Language::English
-                             << QStringLiteral(R"(\d:\d|\d\s?in\.|\$|\bkm\b)")
+    QTest::newRow("English") << Language::English << QStringLiteral(R"(\d:\d|\d\s?in\.|\$|\bkm\b)")
                              << QStringLiteral(R"(\bletter A \p{Ll})");
 }
 
@@ -272,9 +274,8 @@ void TestSpokenForms::wholeBankHeardAsMeant()
     // A letter against a digit ("E6"), or a letter standing alone before a
     // word, which a voice takes for a word: the Portuguese "e" ("a letra E e o
     // número"), the English article ("the letter A and the number").
-    const QRegularExpression glued(
-        QStringLiteral(R"(\p{L}\d|\d\p{L}|%1)").arg(loneLetter),
-        QRegularExpression::UseUnicodePropertiesOption);
+    const QRegularExpression glued(QStringLiteral(R"(\p{L}\d|\d\p{L}|%1)").arg(loneLetter),
+                                   QRegularExpression::UseUnicodePropertiesOption);
     int texts = 0, codeTexts = 0;
     for (QuestionPanel *panel : area->panels()) {
         const BankQuestion &q = bank.questions().at(panel->number() - 1);

@@ -616,8 +616,7 @@ void TestTextCatalogue::textsFitTheirBoxes()
                 QVERIFY2(lines <= t.height / lineHeight, qPrintable(what));
         } else {
             QVERIFY2(!t.text.contains(QLatin1Char('\n')), qPrintable(what));
-            QVERIFY2(t.width >= QFontMetrics(regular).horizontalAdvance(t.text),
-                     qPrintable(what));
+            QVERIFY2(t.width >= QFontMetrics(regular).horizontalAdvance(t.text), qPrintable(what));
             QCOMPARE(t.height, lineHeight);
         }
     }
