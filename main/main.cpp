@@ -10,7 +10,7 @@ int main(int argc, char *argv[])
     ScreenKeeper::keepEveryWindow();
     int status = 0;
     {
-        TTeste teste(QuestionBank::shipped());
+        TTeste teste(QuestionBank::shipped(app.language()));
         teste.show();
         status = app.exec();
     } // the test window goes down here, without its close handler running

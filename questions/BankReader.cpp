@@ -314,6 +314,17 @@ QList<T> readList(const QJsonArray &array, const Record &question, const char *n
     return items;
 }
 
+// A question with no key, or two, would score a sitting wrongly.
+void checkOneKey(const Record &r, const BankQuestion &q)
+{
+    const auto keys = std::count_if(q.options.cbegin(), q.options.cend(), [](const BankOption &o) {
+        return o.mark == BankOption::correctMark;
+    });
+    if (keys != 1)
+        r.fail(QStringLiteral("options"),
+               QStringLiteral("%1 alternativas com mark 1; deve haver exatamente uma").arg(keys));
+}
+
 BankQuestion readQuestion(Record &r, int place, int count)
 {
     BankQuestion q;
@@ -334,6 +345,7 @@ BankQuestion readQuestion(Record &r, int place, int count)
     q.options = readList<BankOption>(options, r, "options", [&](Record &o) {
         return readOption(o, height, int(options.size()));
     });
+    checkOneKey(r, q);
     return q;
 }
 
@@ -365,6 +377,149 @@ template <typename E, std::size_t N> QString nameIn(const Named<E> (&names)[N], 
     return found == std::end(names) ? QString() : QLatin1String(found->name);
 }
 
+// The bank of another language, over the Portuguese one.
+
+// The fields of a figure that draw it: the same in every language.
+const char *const drawingFields[] = {"type",    "left",     "top",   "width", "height", "image",
+                                     "outline", "settings", "style", "text",  "part"};
+
+QString fileName(Language language)
+{
+    return QStringLiteral("bank.%1.json")
+        .arg(language == Language::English ? QStringLiteral("en") : QStringLiteral("pt"));
+}
+
+// A list of the question as long as the Portuguese one.
+void agree(const Record &r, const char *name, qsizetype expected, qsizetype found)
+{
+    if (found != expected)
+        r.fail(QLatin1String(name),
+               QStringLiteral("%1 no banco português, não %2").arg(expected).arg(found));
+}
+
+// A box moved for the words of the language: each field given replaces the
+// Portuguese one, within the panel as readBox reads it. An option keeps its
+// height.
+template <typename Item> void moveBox(Record &r, int panelHeight, Item &into, bool height)
+{
+    constexpr int panelWidth = BankQuestion::panelWidth;
+    if (r.has("left"))
+        into.left = r.integer("left", 0, panelWidth - 1);
+    if (r.has("top"))
+        into.top = r.integer("top", 0, panelHeight - 1);
+    if (r.has("width"))
+        into.width = r.integer("width", 1, panelWidth - into.left);
+    if (height && r.has("height"))
+        into.height = r.integer("height", 1, panelHeight - into.top);
+}
+
+// What a moved box, or a panel of another height, may leave outside the panel.
+template <typename Item>
+void checkInside(const Record &r, const char *list, const QList<Item> &items, int panelHeight)
+{
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        const Item &item = items.at(i);
+        if (item.top + item.height > panelHeight ||
+            item.left + item.width > BankQuestion::panelWidth)
+            r.fail(QStringLiteral("%1[%2]").arg(QLatin1String(list)).arg(i),
+                   QStringLiteral("fora do painel de %1 px de altura").arg(panelHeight));
+    }
+}
+
+BankQuestion translateQuestion(Record &r, const BankQuestion &source, Language language)
+{
+    BankQuestion q = source;
+    q.language = language;
+    q.number = r.integer("number", source.number, source.number);
+    const Kind kind = r.choice("kind", kinds);
+    if (kind != source.kind)
+        r.fail(QStringLiteral("kind"), QStringLiteral("%1 no banco português, não %2")
+                                           .arg(nameIn(kinds, source.kind), nameIn(kinds, kind)));
+    if (r.has("height"))
+        q.height = r.integer("height", 62, 134);
+    const int height = q.height;
+
+    const QJsonArray texts = r.list("texts");
+    agree(r, "texts", source.texts.size(), texts.size());
+    for (qsizetype i = 0; i < texts.size(); ++i) {
+        Record t(texts.at(i), r.question(), "texts", i);
+        BankText &text = q.texts[i];
+        text.text = t.text("text", true);
+        moveBox(t, height, text, true);
+        if (t.has("wrap"))
+            text.wrap = t.flag("wrap");
+        t.finish();
+    }
+
+    const QJsonArray figures = r.list("figures", source.figures.isEmpty());
+    agree(r, "figures", source.figures.size(), figures.size());
+    for (qsizetype i = 0; i < figures.size(); ++i) {
+        Record f(figures.at(i), r.question(), "figures", i);
+        for (const char *drawing : drawingFields)
+            if (f.has(drawing))
+                f.fail(QLatin1String(drawing),
+                       QStringLiteral("o desenho é o do banco português; só a descrição muda"));
+        q.figures[i].description = f.text("description", true);
+        f.finish();
+    }
+
+    const QJsonArray options = r.list("options");
+    agree(r, "options", source.options.size(), options.size());
+    for (qsizetype i = 0; i < options.size(); ++i) {
+        Record o(options.at(i), r.question(), "options", i);
+        BankOption &option = q.options[i];
+        // A glyph-only option stays one, named by the words of its figure.
+        if (source.options.at(i).caption.isEmpty())
+            option.description = o.text("description", true);
+        else
+            option.caption = o.text("caption", true);
+        option.mark = o.integer("mark", 0, 1);
+        moveBox(o, height, option, false);
+        o.finish();
+    }
+    checkOneKey(r, q);
+    // The figures are the same: so is the one that answers.
+    if (q.isFigureQuestion() && q.keyedOption() != source.keyedOption())
+        r.fail(QStringLiteral("options[%1].mark").arg(q.keyedOption()),
+               QStringLiteral("numa questão de figuras a certa é a do banco português, "
+                              "options[%1]")
+                   .arg(source.keyedOption()));
+
+    checkInside(r, "texts", q.texts, height);
+    checkInside(r, "figures", q.figures, height);
+    checkInside(r, "options", q.options, height);
+    return q;
+}
+
+QList<BankQuestion> readTranslatedBank(const QList<BankQuestion> &source, const QByteArray &json,
+                                       Language language)
+{
+    const QString file = fileName(language);
+    QJsonParseError parseError;
+    const QJsonDocument document = QJsonDocument::fromJson(json, &parseError);
+    if (parseError.error != QJsonParseError::NoError)
+        throw Fault{QStringLiteral("%1, posição %2: %3")
+                        .arg(file)
+                        .arg(parseError.offset)
+                        .arg(parseError.errorString())};
+    Record top(document.object(), file);
+    const QJsonArray list = top.list("questions");
+    top.finish();
+    if (list.size() != source.size())
+        top.fail(QStringLiteral("questions"),
+                 QStringLiteral("%1 questões no banco português, não %2")
+                     .arg(source.size())
+                     .arg(list.size()));
+    QList<BankQuestion> questions;
+    questions.reserve(list.size());
+    for (qsizetype i = 0; i < list.size(); ++i) {
+        Record r(list.at(i), QStringLiteral("questão %1").arg(i + 1));
+        questions.append(translateQuestion(r, source.at(i), language));
+        r.finish();
+    }
+    return questions;
+}
+
 } // namespace
 
 QString name(BankQuestion::Kind kind)
@@ -380,6 +535,18 @@ QString name(BankText::Style style)
 QString name(BankFigure::Type type)
 {
     return nameIn(figureTypes, type);
+}
+
+QList<BankQuestion> readTranslation(const QList<BankQuestion> &source, const QByteArray &json,
+                                    Language language, QString &error)
+{
+    try {
+        error.clear();
+        return readTranslatedBank(source, json, language);
+    } catch (const Fault &fault) {
+        error = fault.message;
+        return {};
+    }
 }
 
 QList<BankQuestion> read(const QByteArray &json, QString &error)

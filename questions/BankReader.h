@@ -21,6 +21,16 @@ namespace BankReader {
 // Indices in brackets count from 0, as in the file's arrays.
 QList<BankQuestion> read(const QByteArray &json, QString &error);
 
+// The bank of another language (bank.en.json): `json` holds, question by
+// question, only the words of `language` and the boxes those words need; the
+// rest (figures, settings, tab order, prompt phrase) is the `source` bank's,
+// the Portuguese one. Refused, as above, when it disagrees with `source` in
+// the number of questions, a number, a kind, the number of texts, figures or
+// options, when it touches a figure's drawing, or when a figure question's
+// key moves; like the Portuguese bank, every question has exactly one key.
+QList<BankQuestion> readTranslation(const QList<BankQuestion> &source, const QByteArray &json,
+                                    Language language, QString &error);
+
 // The names bank.json spells these values with, from the tables the reader
 // reads them by.
 QString name(BankQuestion::Kind kind);

@@ -1,13 +1,15 @@
 #pragma once
 
 #include "Gpshape/FigurePainter.h"
+#include "app/Language.h"
 
 #include <QList>
 #include <QString>
 
 // The question records of the bank, typed as BankReader reads them from
-// bank.json (documented in questions/bank.md). Plain data: QuestionPanel
-// builds the widgets from it and SpokenForm the words a listener hears.
+// bank.json, and from bank.en.json over it for English (documented in
+// questions/bank.md). Plain data: QuestionPanel builds the widgets from it and
+// SpokenForm the words a listener hears.
 
 struct BankText
 {
@@ -94,6 +96,8 @@ struct BankQuestion
     QList<BankText> texts;
     QList<BankFigure> figures;
     QList<BankOption> options;
+    // The language its words are in: what a listener hears of them follows it.
+    Language language = Language::Portuguese;
 
     bool operator==(const BankQuestion &) const = default;
 

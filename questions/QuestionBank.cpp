@@ -5,10 +5,10 @@
 
 #include <QFile>
 
-QuestionBank QuestionBank::shipped()
+QuestionBank QuestionBank::shipped(Language language)
 {
     QuestionBank bank;
-    bank.m_questions = CompiledBank::questions();
+    bank.m_questions = CompiledBank::questions(language);
     return bank;
 }
 
@@ -21,6 +21,22 @@ QuestionBank QuestionBank::load(const QString &path)
         return bank;
     }
     bank.m_questions = BankReader::read(file.readAll(), bank.m_error);
+    return bank;
+}
+
+QuestionBank QuestionBank::load(const QString &source, const QString &path, Language language)
+{
+    QuestionBank bank = load(source);
+    if (!bank.m_error.isEmpty())
+        return bank;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        bank.m_questions.clear();
+        bank.m_error = path + QStringLiteral(": ") + file.errorString();
+        return bank;
+    }
+    bank.m_questions =
+        BankReader::readTranslation(bank.m_questions, file.readAll(), language, bank.m_error);
     return bank;
 }
 

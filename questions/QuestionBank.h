@@ -9,14 +9,17 @@
 class QuestionBank
 {
 public:
-    // The bank compiled into the program (CompiledBank), checked when it was
-    // built: it has no fault.
-    static QuestionBank shipped();
+    // The bank of `language` compiled into the program (CompiledBank),
+    // checked when it was built: it has no fault.
+    static QuestionBank shipped(Language language = Language::Portuguese);
 
     // Reads a bank file whole or not at all: a file that cannot be read or
     // holds a malformed record gives an empty bank and the fault in words (see
     // BankReader), naming the question, the field and the value.
     static QuestionBank load(const QString &path);
+    // The same for the bank of another language in `path`, read over the
+    // Portuguese bank in `source` (BankReader::readTranslation).
+    static QuestionBank load(const QString &source, const QString &path, Language language);
 
     const QList<BankQuestion> &questions() const { return m_questions; }
     QString error() const { return m_error; }

@@ -128,7 +128,7 @@ QuestionPanel::QuestionPanel(const BankQuestion &question, QWidget *parent)
 
 QString QuestionPanel::spokenName() const
 {
-    return QStringLiteral("Questão %1").arg(m_number);
+    return tr("Questão %1").arg(m_number);
 }
 
 QString QuestionPanel::description() const
@@ -294,9 +294,10 @@ void QuestionPanel::addOption(const BankOption &option, int place, int count)
     // A code or an abbreviation is heard as a reader takes it in ("3, 5, 1, 4"
     // for "3514"). Worked out when a reader asks: the patterns that find them
     // would take time and memory at every start.
-    button->setSpokenCaption([kind = m_question.kind](const QString &caption) {
-        return SpokenForm::text(kind, caption);
-    });
+    button->setSpokenCaption(
+        [kind = m_question.kind, language = m_question.language](const QString &caption) {
+            return SpokenForm::text(kind, caption, language);
+        });
     // A glyph-only option is named by the figure it chooses, or else by its place.
     button->setDescription(option.description);
     button->setPlace(place, count);

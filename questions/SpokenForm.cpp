@@ -52,7 +52,8 @@ QString spellMatches(const QString &text, const QRegularExpression &pattern)
     });
 }
 
-// "1 hora", "2 horas": Portuguese takes the singular for one alone.
+// "1 hora", "2 horas", "1 inch", "2 inches": both languages take the
+// singular for one alone.
 QString counted(const QString &number, const char *one, const char *many)
 {
     return number + QLatin1Char(' ') + QString::fromUtf8(number == QLatin1String("1") ? one : many);
@@ -65,8 +66,9 @@ struct Abbreviation
     QString (*say)(const QRegularExpressionMatch &);
 };
 
-// In this order: "km/h" before "km".
-const Abbreviation abbreviations[] = {
+// The abbreviations each language's items write, in the forms its voice
+// reads as meant. In this order: "km/h" before "km".
+const Abbreviation portuguese[] = {
     {"h", QRegularExpression(QStringLiteral(R"(\b(\d{1,2})h(\d{2})\b)")),
      [](const QRegularExpressionMatch &m) {
          const int minutes = m.captured(2).toInt();
@@ -95,15 +97,53 @@ const Abbreviation abbreviations[] = {
      }},
 };
 
-QString writtenOut(QString text)
+// An English voice reads "9:40" well ("nine forty") but "$12.00" as "dollar
+// twelve point zero zero" and "14 in." as "fourteen in". The hour is written
+// out too, so that any voice says it as a clock does: "9 40", "9 oh 5", "12
+// o'clock".
+const Abbreviation english[] = {
+    {":", QRegularExpression(QStringLiteral(R"(\b(\d{1,2}):(\d{2})\b)")),
+     [](const QRegularExpressionMatch &m) {
+         const int minutes = m.captured(2).toInt();
+         if (minutes == 0)
+             return m.captured(1) + QStringLiteral(" o'clock");
+         return m.captured(1) +
+                (minutes < 10 ? QStringLiteral(" oh %1") : QStringLiteral(" %1")).arg(minutes);
+     }},
+    {"$", QRegularExpression(QStringLiteral(R"(\$(\d+)(?:\.(\d{2}))?)")),
+     [](const QRegularExpressionMatch &m) {
+         const int cents = m.captured(2).toInt();
+         return counted(m.captured(1), "dollar", "dollars") +
+                (cents ? QStringLiteral(" and ") + counted(QString::number(cents), "cent", "cents")
+                       : QString());
+     }},
+    {"in.", QRegularExpression(QStringLiteral(R"((\d+(?:\.\d+)?)\s?in\.)")),
+     [](const QRegularExpressionMatch &m) { return counted(m.captured(1), "inch", "inches"); }},
+    {"km/h", QRegularExpression(QStringLiteral(R"((\d+(?:\.\d+)?)\s?km/h\b)")),
+     [](const QRegularExpressionMatch &m) {
+         return counted(m.captured(1), "kilometre per hour", "kilometres per hour");
+     }},
+    {"km", QRegularExpression(QStringLiteral(R"((\d+(?:\.\d+)?)\s?km\b)")),
+     [](const QRegularExpressionMatch &m) {
+         return counted(m.captured(1), "kilometre", "kilometres");
+     }},
+};
+
+QString writtenOut(QString text, Language language)
 {
     // Every abbreviation above holds a number and its mark; most texts hold
     // neither, and matching each pattern anyway is what costs.
     if (std::none_of(text.cbegin(), text.cend(), [](QChar c) { return c.isDigit(); }))
         return text;
-    for (const Abbreviation &abbreviation : abbreviations)
-        if (text.contains(QLatin1String(abbreviation.mark)))
-            text = replaced(text, abbreviation.pattern, abbreviation.say);
+    const auto apply = [&text](const auto &abbreviations) {
+        for (const Abbreviation &abbreviation : abbreviations)
+            if (text.contains(QLatin1String(abbreviation.mark)))
+                text = replaced(text, abbreviation.pattern, abbreviation.say);
+    };
+    if (language == Language::English)
+        apply(english);
+    else
+        apply(portuguese);
     return text;
 }
 
@@ -127,7 +167,7 @@ int optionsTop(const BankQuestion &question)
 
 } // namespace
 
-QString text(Kind kind, const QString &written)
+QString text(Kind kind, const QString &written, Language language)
 {
     static const QRegularExpression capitals(QStringLiteral(R"("?\b(\p{Lu}{2,})\b"?)"),
                                              QRegularExpression::UseUnicodePropertiesOption);
@@ -137,7 +177,7 @@ QString text(Kind kind, const QString &written)
         spoken = spellMatches(spoken, capitals);
     if (spellsDigits(kind))
         spoken = spellMatches(spoken, digits);
-    return writtenOut(spoken);
+    return writtenOut(spoken, language);
 }
 
 QString letters(const QString &written)
@@ -166,8 +206,8 @@ QString question(const BankQuestion &question)
     QList<Piece> pieces;
     for (const BankText &t : question.texts)
         if (isReadText(t))
-            pieces.append(
-                {t.top, t.top + t.height, t.left, text(question.kind, t.text.simplified())});
+            pieces.append({t.top, t.top + t.height, t.left,
+                           text(question.kind, t.text.simplified(), question.language)});
     for (const BankFigure &figure : question.figures)
         if (isReadWithPrompt(figure, question))
             pieces.append(
@@ -193,7 +233,8 @@ QString question(const BankQuestion &question)
 
 QString option(const BankQuestion &question, const BankOption &option)
 {
-    return option.caption.isEmpty() ? option.description : text(question.kind, option.caption);
+    return option.caption.isEmpty() ? option.description
+                                    : text(question.kind, option.caption, question.language);
 }
 
 } // namespace SpokenForm

@@ -96,12 +96,12 @@ QString TLMDRadioButton::spokenName() const
 {
     if (!text().isEmpty())
         return m_sayCaption ? m_sayCaption(text()) : text();
-    return m_description.isEmpty() ? QStringLiteral("Alternativa %1").arg(m_place) : m_description;
+    return m_description.isEmpty() ? tr("Alternativa %1").arg(m_place) : m_description;
 }
 
 QString TLMDRadioButton::spokenDescription() const
 {
-    return QStringLiteral("Alternativa %1 de %2").arg(m_place).arg(m_count);
+    return tr("Alternativa %1 de %2").arg(m_place).arg(m_count);
 }
 
 QAccessibleInterface *TLMDRadioButton::createAccessibleInterface()

@@ -1,9 +1,11 @@
-// Reads questions/bank.json with the program's own bank reader, which checks
-// every record, and writes the records out as C++ data (CompiledBank), so that
-// the program starts with its questions in memory instead of parsing them.
-// A bank with a fault stops the build with the reader's message.
+// Reads questions/bank.json, and questions/bank.en.json over it, with the
+// program's own bank reader, which checks every record and that the English
+// bank agrees with the Portuguese one, and writes the records out as C++ data
+// (CompiledBank), so that the program starts with its questions in memory
+// instead of parsing them. A bank with a fault stops the build with the
+// reader's message.
 //
-// Usage: compile_bank <bank.json> <output.cpp>
+// Usage: compile_bank <bank.json> <bank.en.json> <output.cpp>
 #include "questions/BankReader.h"
 
 #include <QFile>
@@ -137,13 +139,14 @@ void list(QTextStream &out, const char *field, const QList<T> &items, Write writ
 }
 
 // One function per question keeps each one small for the compiler.
-void question(QTextStream &out, const BankQuestion &q, int index)
+void question(QTextStream &out, const BankQuestion &q, const char *bank, int index)
 {
-    out << "BankQuestion question" << index << "()\n{\n";
+    out << "BankQuestion " << bank << index << "()\n{\n";
     out << "    BankQuestion q{.number = " << q.number
         << ", .kind = " << cast("BankQuestion::Kind", q.kind) << ", .prompt = " << literal(q.prompt)
         << ", .height = " << q.height << ", .tab = " << q.tab
-        << ", .texts = {}, .figures = {}, .options = {}};\n";
+        << ", .texts = {}, .figures = {}, .options = {}, .language = "
+        << cast("Language", q.language) << "};\n";
     list(out, "texts", q.texts, text);
     list(out, "figures", q.figures, figure);
     list(out, "options", q.options, option);
@@ -156,43 +159,75 @@ int fail(const QString &message)
     return 1;
 }
 
+// The bank in `path`, read over `source` when that is given; empty with
+// `error` set on a fault.
+QList<BankQuestion> readBank(const QString &path, const QList<BankQuestion> *source, QString &error)
+{
+    QFile in(path);
+    if (!in.open(QIODevice::ReadOnly)) {
+        error = path + QStringLiteral(": ") + in.errorString();
+        return {};
+    }
+    const QList<BankQuestion> questions =
+        source ? BankReader::readTranslation(*source, in.readAll(), Language::English, error)
+               : BankReader::read(in.readAll(), error);
+    if (!error.isEmpty()) {
+        error = path + QStringLiteral(": ") + error;
+        return {};
+    }
+    for (const BankQuestion &q : questions)
+        for (const BankFigure &f : q.figures)
+            if (!f.settings.image.isNull()) {
+                error = QStringLiteral("questão %1: a configuração Image de uma figura não "
+                                       "entra nos dados compilados; use uma figura do "
+                                       "tipo picture")
+                            .arg(q.number);
+                return {};
+            }
+    return questions;
+}
+
+void returnBank(QTextStream &out, const char *indent, const char *bank, qsizetype count)
+{
+    out << indent << "return {\n";
+    for (qsizetype i = 0; i < count; ++i)
+        out << indent << "    " << bank << i + 1 << "(),\n";
+    out << indent << "};\n";
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    if (argc != 3)
-        return fail(QStringLiteral("usage: compile_bank <bank.json> <output.cpp>"));
-    const QString source = QFile::decodeName(argv[1]);
-    QFile in(source);
-    if (!in.open(QIODevice::ReadOnly))
-        return fail(source + QStringLiteral(": ") + in.errorString());
+    if (argc != 4)
+        return fail(QStringLiteral("usage: compile_bank <bank.json> <bank.en.json> <output.cpp>"));
     QString error;
-    const QList<BankQuestion> questions = BankReader::read(in.readAll(), error);
+    const QList<BankQuestion> portuguese = readBank(QFile::decodeName(argv[1]), nullptr, error);
     if (!error.isEmpty())
-        return fail(source + QStringLiteral(": ") + error);
-    for (const BankQuestion &q : questions)
-        for (const BankFigure &f : q.figures)
-            if (!f.settings.image.isNull())
-                return fail(QStringLiteral("questão %1: a configuração Image de uma figura não "
-                                           "entra nos dados compilados; use uma figura do "
-                                           "tipo picture")
-                                .arg(q.number));
+        return fail(error);
+    const QList<BankQuestion> english = readBank(QFile::decodeName(argv[2]), &portuguese, error);
+    if (!error.isEmpty())
+        return fail(error);
 
-    QSaveFile file(QFile::decodeName(argv[2]));
+    QSaveFile file(QFile::decodeName(argv[3]));
     if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
         return fail(file.fileName() + QStringLiteral(": ") + file.errorString());
     QTextStream out(&file);
-    out << "// Written by tools/compile_bank from questions/bank.json when the program is\n"
-           "// built. Edit bank.json, not this file.\n"
+    out << "// Written by tools/compile_bank from questions/bank.json and\n"
+           "// questions/bank.en.json when the program is built. Edit those, not this file.\n"
            "#include \"questions/CompiledBank.h\"\n\n"
            "namespace {\n\n";
-    for (int i = 0; i < questions.size(); ++i)
-        question(out, questions.at(i), i + 1);
+    for (int i = 0; i < portuguese.size(); ++i)
+        question(out, portuguese.at(i), "portuguese", i + 1);
+    for (int i = 0; i < english.size(); ++i)
+        question(out, english.at(i), "english", i + 1);
     out << "} // namespace\n\n"
-           "QList<BankQuestion> CompiledBank::questions()\n{\n    return {\n";
-    for (int i = 0; i < questions.size(); ++i)
-        out << "        question" << i + 1 << "(),\n";
-    out << "    };\n}\n";
+           "QList<BankQuestion> CompiledBank::questions(Language language)\n{\n"
+           "    if (language == Language::English) {\n";
+    returnBank(out, "        ", "english", english.size());
+    out << "    }\n";
+    returnBank(out, "    ", "portuguese", portuguese.size());
+    out << "}\n";
     out.flush();
     if (out.status() != QTextStream::Ok || !file.commit())
         return fail(file.fileName() + QStringLiteral(": ") + file.errorString());

@@ -114,6 +114,8 @@ Q_DECLARE_METATYPE(BankQuestion)
 
 // Question panels as a screen reader meets them: a group per question,
 // its options as radio buttons in reading order.
+Q_DECLARE_METATYPE(Language)
+
 class TestQuestionAccessibility : public QObject
 {
     Q_OBJECT
@@ -128,6 +130,7 @@ private slots:
     void pressingAnOptionAnswers();
     void figureDecorationIsLeftOut();
     void coveredQuestionsAreNotShown();
+    void everyQuestionOfTheBank_data();
     void everyQuestionOfTheBank();
 
 private:
@@ -193,8 +196,8 @@ void TestQuestionAccessibility::optionsInReadingOrder_data()
     QTest::addColumn<QStringList>("names");
     QTest::newRow("captions") << captioned()
                               << QStringList{"Flor", "Mel", "Ferrão", "Zangão", "Colmeia"};
-    QTest::newRow("described glyphs") << describedFigures()
-                                      << QStringList{"seta", "estrela", "cruz", "losango", "anel"};
+    QTest::newRow("described glyphs")
+        << describedFigures() << QStringList{"seta", "estrela", "cruz", "losango", "anel"};
     QTest::newRow("glyphs only") << glyphOnly()
                                  << QStringList{"Alternativa 1", "Alternativa 2", "Alternativa 3",
                                                 "Alternativa 4", "Alternativa 5"};
@@ -318,9 +321,19 @@ void TestQuestionAccessibility::coveredQuestionsAreNotShown()
     QCOMPARE(radioButtons(area).size(), options);
 }
 
+void TestQuestionAccessibility::everyQuestionOfTheBank_data()
+{
+    QTest::addColumn<Language>("language");
+    QTest::newRow("Portuguese") << Language::Portuguese;
+    QTest::newRow("English") << Language::English;
+}
+
+// Each bank, with the interface's own words untranslated: no catalogue is
+// loaded here, so the names of the questions and places stay Portuguese.
 void TestQuestionAccessibility::everyQuestionOfTheBank()
 {
-    const QuestionBank bank = QuestionBank::shipped();
+    QFETCH(Language, language);
+    const QuestionBank bank = QuestionBank::shipped(language);
     QVERIFY2(bank.error().isEmpty(), qPrintable(bank.error()));
     m_window = std::make_unique<QWidget>();
     auto *area = new QuestionArea(bank, m_window.get());
@@ -344,7 +357,8 @@ void TestQuestionAccessibility::everyQuestionOfTheBank()
             said << item->text(QAccessible::Name) << item->text(QAccessible::Description);
         for (const BankText &text : question.texts)
             if (text.style == BankText::Style::Prompt) {
-                const QString prompt = SpokenForm::text(question.kind, text.text.simplified());
+                const QString prompt =
+                    SpokenForm::text(question.kind, text.text.simplified(), question.language);
                 QVERIFY2(description.startsWith(prompt), qPrintable(description));
                 QCOMPARE(said.join(QLatin1Char(' ')).count(prompt), 1);
             }
@@ -356,7 +370,8 @@ void TestQuestionAccessibility::everyQuestionOfTheBank()
             const QString place = QStringLiteral("Alternativa %1").arg(i + 1);
             const QString described = question.options.at(i).description;
             QCOMPARE(options.at(i)->text(QAccessible::Name),
-                     caption.isEmpty() ? described : SpokenForm::text(question.kind, caption));
+                     caption.isEmpty() ? described
+                                       : SpokenForm::text(question.kind, caption, language));
             QCOMPARE(options.at(i)->text(QAccessible::Description),
                      place + QStringLiteral(" de %1").arg(options.size()));
         }

@@ -8,14 +8,18 @@
 
 using AnswerOptions::inReadingOrder;
 
-// Invariants every version of the bank must keep, whatever its wording.
+// Invariants every version of the bank must keep, whatever its wording or
+// language: every test runs over the Portuguese and the English bank.
+
+Q_DECLARE_METATYPE(Language)
 
 class TestBank : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
+    void initTestCase_data();
+    void init();
     void loadsSixtyQuestionsInOrder();
     void optionTotals();
     void oneCorrectMarkPerPanel();
@@ -31,10 +35,20 @@ private:
     QuestionBank m_bank;
 };
 
-void TestBank::initTestCase()
+void TestBank::initTestCase_data()
 {
-    m_bank = QuestionBank::shipped();
+    QTest::addColumn<Language>("language");
+    QTest::newRow("Portuguese") << Language::Portuguese;
+    QTest::newRow("English") << Language::English;
+}
+
+void TestBank::init()
+{
+    QFETCH_GLOBAL(Language, language);
+    m_bank = QuestionBank::shipped(language);
     QVERIFY2(m_bank.error().isEmpty(), qPrintable(m_bank.error()));
+    for (const BankQuestion &q : m_bank.questions())
+        QCOMPARE(q.language, language);
 }
 
 void TestBank::loadsSixtyQuestionsInOrder()

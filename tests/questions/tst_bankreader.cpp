@@ -48,6 +48,27 @@ const char *const wellFormed = R"({"questions": [
       "description": "círculo preto"}]}
 ]})";
 
+// The English words of the two questions above: the key of the text question
+// moved, a caption widened, a text moved, the figure question's panel higher.
+const char *const wellFormedEnglish = R"({"questions": [
+  {"number": 1, "kind": "verbal-odd-one-out",
+   "texts": [
+     {"text": "Which of the five is least like the other four?"},
+     {"text": "A line", "top": 26, "width": 150}],
+   "options": [
+     {"caption": "Potato", "mark": 1, "width": 70},
+     {"caption": "Orange", "mark": 0}]},
+  {"number": 2, "kind": "figure-odd-one-out", "height": 100,
+   "texts": [
+     {"text": "Which of the five drawings is least like the other four?"}],
+   "figures": [
+     {"description": "triangle"}, {"description": "opening"},
+     {"description": "black circle"}, {"description": "A"}],
+   "options": [
+     {"description": "triangle", "mark": 0},
+     {"description": "black circle", "mark": 1}]}
+]})";
+
 // `node` with the value at `path` ("questions[1].figures[2].settings.Shape")
 // set to `value`, or taken out when `value` is undefined.
 QJsonValue changed(const QJsonValue &node, QStringList path, const QJsonValue &value)
@@ -78,12 +99,37 @@ QStringList steps(const QString &path)
     return found;
 }
 
+bool written(QTemporaryFile &file, const QByteArray &json)
+{
+    return file.open() && file.write(json) == json.size() && file.flush();
+}
+
 QuestionBank loaded(const QByteArray &json)
 {
     QTemporaryFile file;
-    if (!file.open() || file.write(json) != json.size() || !file.flush())
+    if (!written(file, json))
         return {};
     return QuestionBank::load(file.fileName());
+}
+
+// The English bank of `json` over the well-formed Portuguese one.
+QuestionBank loadedEnglish(const QByteArray &json)
+{
+    QTemporaryFile portuguese;
+    QTemporaryFile english;
+    if (!written(portuguese, wellFormed) || !written(english, json))
+        return {};
+    return QuestionBank::load(portuguese.fileName(), english.fileName(), Language::English);
+}
+
+QJsonValue at(const QJsonValue &node, const QStringList &path)
+{
+    QJsonValue value = node;
+    for (const QString &step : path)
+        value = step.startsWith(QLatin1Char('['))
+                    ? value.toArray().at(step.mid(1, step.size() - 2).toInt())
+                    : value.toObject().value(step);
+    return value;
 }
 
 } // namespace
@@ -93,21 +139,40 @@ class TestBankReader : public QObject
     Q_OBJECT
 
 private slots:
+    void shippedBankIsTheFile_data();
     void shippedBankIsTheFile();
     void wellFormedBankLoads();
     void oneFaultRefusesTheBank_data();
     void oneFaultRefusesTheBank();
+    void englishWordsOverThePortugueseRecords();
+    void englishBankDisagreeingIsRefused_data();
+    void englishBankDisagreeingIsRefused();
     void unreadableFiles_data();
     void unreadableFiles();
 };
 
+Q_DECLARE_METATYPE(Language)
+
+void TestBankReader::shippedBankIsTheFile_data()
+{
+    QTest::addColumn<Language>("language");
+    QTest::newRow("Portuguese") << Language::Portuguese;
+    QTest::newRow("English") << Language::English;
+}
+
 void TestBankReader::shippedBankIsTheFile()
 {
-    // The program carries the bank as compiled data: it must hold exactly what
-    // the reader reads from bank.json, field for field.
-    const QuestionBank file = QuestionBank::load(QStringLiteral(RACIOMAR_BANK_JSON));
+    // The program carries the banks as compiled data: each must hold exactly
+    // what the reader reads from bank.json, and from bank.en.json over it,
+    // field for field.
+    QFETCH(Language, language);
+    const QString portuguese = QStringLiteral(RACIOMAR_BANK_JSON);
+    const QuestionBank file =
+        language == Language::Portuguese
+            ? QuestionBank::load(portuguese)
+            : QuestionBank::load(portuguese, QStringLiteral(RACIOMAR_BANK_EN_JSON), language);
     QCOMPARE(file.error(), QString());
-    const QList<BankQuestion> shipped = QuestionBank::shipped().questions();
+    const QList<BankQuestion> shipped = QuestionBank::shipped(language).questions();
     QCOMPARE(shipped.size(), 60);
     QCOMPARE(shipped.size(), file.questions().size());
     for (qsizetype i = 0; i < shipped.size(); ++i)
@@ -125,16 +190,27 @@ void TestBankReader::wellFormedBankLoads()
     QCOMPARE(figures.options.at(0).description, QStringLiteral("triângulo"));
 }
 
-void TestBankReader::oneFaultRefusesTheBank_data()
+namespace {
+
+// The columns of a table of records with one fault each.
+void addFaultColumns()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QJsonValue>("value"); // undefined: the field taken out
     QTest::addColumn<QString>("error");    // how the error starts
+}
+
+void row(const char *name, const char *path, const QJsonValue &value, const char *error)
+{
+    QTest::newRow(name) << QString::fromLatin1(path) << value << QString::fromUtf8(error);
+}
+
+} // namespace
+
+void TestBankReader::oneFaultRefusesTheBank_data()
+{
+    addFaultColumns();
     const QJsonValue out(QJsonValue::Undefined);
-    const auto row = [](const char *name, const char *path, const QJsonValue &value,
-                        const char *error) {
-        QTest::newRow(name) << QString::fromLatin1(path) << value << QString::fromUtf8(error);
-    };
     // Names the reader does not know.
     row("question kind", "questions[0].kind", "verbal-odd-one-on",
         R"(questão 1, kind: valor desconhecido "verbal-odd-one-on")");
@@ -167,6 +243,10 @@ void TestBankReader::oneFaultRefusesTheBank_data()
         R"(questão 2, figures[2].settings.OutlineWidth: valor 17 fora de 1..16)");
     row("mark", "questions[0].options[1].mark", 2,
         R"(questão 1, options[1].mark: valor 2 fora de 0..1)");
+    row("two keys", "questions[0].options[0].mark", 1,
+        R"(questão 1, options: 2 alternativas com mark 1; deve haver exatamente uma)");
+    row("no key", "questions[1].options[1].mark", 0,
+        R"(questão 2, options: 0 alternativas com mark 1; deve haver exatamente uma)");
     row("option tab rank", "questions[0].options[0].tab", 2,
         R"(questão 1, options[0].tab: valor 2 fora de 0..1)");
     row("number not the place", "questions[1].number", 3,
@@ -206,17 +286,132 @@ void TestBankReader::oneFaultRefusesTheBank_data()
     row("the questions", "questions", out, R"(bank.json, questions: campo ausente)");
 }
 
-void TestBankReader::oneFaultRefusesTheBank()
+namespace {
+
+// The bank `load` makes of `json` with the current row's fault in it is
+// refused with the row's error, and nothing of it is kept.
+void refusedWithTheRowsFault(const char *json, QuestionBank (*load)(const QByteArray &))
 {
     QFETCH(QString, path);
     QFETCH(QJsonValue, value);
     QFETCH(QString, error);
-    const QJsonValue faulty =
-        changed(QJsonDocument::fromJson(wellFormed).object(), steps(path), value);
-    const QuestionBank bank = loaded(QJsonDocument(faulty.toObject()).toJson());
+    const QJsonValue faulty = changed(QJsonDocument::fromJson(json).object(), steps(path), value);
+    const QuestionBank bank = load(QJsonDocument(faulty.toObject()).toJson());
     QVERIFY2(bank.error().startsWith(error), qPrintable(bank.error()));
     QVERIFY(bank.questions().isEmpty());
     QCOMPARE(bank.contentHeight(), 0);
+}
+
+} // namespace
+
+void TestBankReader::oneFaultRefusesTheBank()
+{
+    refusedWithTheRowsFault(wellFormed, loaded);
+}
+
+void TestBankReader::englishWordsOverThePortugueseRecords()
+{
+    const QuestionBank portuguese = loaded(wellFormed);
+    const QuestionBank english = loadedEnglish(wellFormedEnglish);
+    QCOMPARE(english.error(), QString());
+    QCOMPARE(english.questions().size(), 2);
+    const BankQuestion &text = english.questions().at(0);
+    const BankQuestion &source = portuguese.questions().at(0);
+    QCOMPARE(text.language, Language::English);
+    QCOMPARE(text.texts.at(1).text, QStringLiteral("A line"));
+    QCOMPARE(text.texts.at(1).top, 26);
+    QCOMPARE(text.texts.at(1).width, 150);
+    QCOMPARE(text.texts.at(1).left, source.texts.at(1).left); // not given: the Portuguese one
+    QCOMPARE(text.texts.at(1).wrap, true);
+    QCOMPARE(text.options.at(0).caption, QStringLiteral("Potato"));
+    QCOMPARE(text.options.at(0).width, 70);
+    QCOMPARE(text.keyedOption(), 0); // a text question's key may move
+    QCOMPARE(text.prompt, source.prompt);
+    QCOMPARE(text.tab, source.tab);
+    QCOMPARE(text.options.at(1).tab, source.options.at(1).tab);
+
+    const BankQuestion &figures = english.questions().at(1);
+    const BankQuestion &drawn = portuguese.questions().at(1);
+    QCOMPARE(figures.height, 100);
+    QCOMPARE(figures.options.at(1).description, QStringLiteral("black circle"));
+    QCOMPARE(figures.options.at(1).caption, QString());
+    QCOMPARE(figures.figures.size(), drawn.figures.size());
+    for (qsizetype i = 0; i < drawn.figures.size(); ++i) {
+        // Everything but the words is the Portuguese figure's.
+        BankFigure same = figures.figures.at(i);
+        same.description = drawn.figures.at(i).description;
+        QVERIFY2(same == drawn.figures.at(i), qPrintable(QString::number(i)));
+    }
+    QCOMPARE(figures.figures.at(2).description, QStringLiteral("black circle"));
+}
+
+void TestBankReader::englishBankDisagreeingIsRefused_data()
+{
+    addFaultColumns();
+    const QJsonValue out(QJsonValue::Undefined);
+    const QJsonObject english = QJsonDocument::fromJson(wellFormedEnglish).object();
+    const auto part = [&english](const char *path) {
+        return at(english, steps(QString::fromLatin1(path)));
+    };
+    // Not the same questions.
+    row("a question fewer", "questions", QJsonArray{part("questions[0]")},
+        R"(bank.en.json, questions: 2 questões no banco português, não 1)");
+    row("numbers out of order", "questions[1].number", 1,
+        R"(questão 2, number: valor 1 fora de 2..2)");
+    row("kind changed", "questions[0].kind", "verbal-analogy",
+        R"(questão 1, kind: verbal-odd-one-out no banco português, não verbal-analogy)");
+    row("text question made a figure one", "questions[0].kind", "figure-odd-one-out",
+        R"(questão 1, kind: verbal-odd-one-out no banco português, não figure-odd-one-out)");
+    row("a text fewer", "questions[0].texts", QJsonArray{part("questions[0].texts[0]")},
+        R"(questão 1, texts: 2 no banco português, não 1)");
+    row("an option fewer", "questions[0].options", QJsonArray{part("questions[0].options[0]")},
+        R"(questão 1, options: 2 no banco português, não 1)");
+    row("figures left out", "questions[1].figures", out, R"(questão 2, figures: campo ausente)");
+    row("a figure fewer", "questions[1].figures",
+        QJsonArray{part("questions[1].figures[0]"), part("questions[1].figures[1]"),
+                   part("questions[1].figures[2]")},
+        R"(questão 2, figures: 4 no banco português, não 3)");
+    // The drawing is the Portuguese one.
+    row("figure moved", "questions[1].figures[2].left", 100,
+        R"(questão 2, figures[2].left: o desenho é o do banco português; só a descrição muda)");
+    row("figure settings", "questions[1].figures[2].settings", QJsonObject{{"Shape", "gstSquare"}},
+        R"(questão 2, figures[2].settings: o desenho é o do banco português; só a descrição muda)");
+    row("letter on a figure", "questions[1].figures[3].text", "B",
+        R"(questão 2, figures[3].text: o desenho é o do banco português; só a descrição muda)");
+    row("figure key moved", "questions[1].options",
+        QJsonArray{QJsonObject{{"description", "triangle"}, {"mark", 1}},
+                   QJsonObject{{"description", "black circle"}, {"mark", 0}}},
+        R"(questão 2, options[0].mark: numa questão de figuras a certa é a do banco português, options[1])");
+    // One key, as in every bank.
+    row("two keys", "questions[0].options[1].mark", 1,
+        R"(questão 1, options: 2 alternativas com mark 1; deve haver exatamente uma)");
+    row("no key", "questions[0].options[0].mark", 0,
+        R"(questão 1, options: 0 alternativas com mark 1; deve haver exatamente uma)");
+    row("key left out", "questions[0].options[0].mark", out,
+        R"(questão 1, options[0].mark: campo ausente)");
+    // Words where they belong, boxes inside the panel.
+    row("caption left out", "questions[0].options[0].caption", out,
+        R"(questão 1, options[0].caption: campo ausente)");
+    row("caption on a glyph-only option", "questions[1].options[0].caption", "triangle",
+        R"(questão 2, options[0].caption: campo desconhecido)");
+    row("blank text", "questions[0].texts[0].text", " ",
+        R"(questão 1, texts[0].text: texto vazio)");
+    row("text style", "questions[0].texts[0].style", "line",
+        R"(questão 1, texts[0].style: campo desconhecido)");
+    row("option height", "questions[0].options[0].height", 20,
+        R"(questão 1, options[0].height: campo desconhecido)");
+    row("option past the right edge", "questions[0].options[1].width", 400,
+        R"(questão 1, options[1].width: valor 400 fora de 1..317)");
+    row("text moved below the panel", "questions[0].texts[1].top", 65,
+        R"(questão 1, texts[1]: fora do painel de 72 px de altura)");
+    row("panel too low for its figures", "questions[1].height", 62,
+        R"(questão 2, figures[0]: fora do painel de 62 px de altura)");
+    row("the questions", "questions", out, R"(bank.en.json, questions: campo ausente)");
+}
+
+void TestBankReader::englishBankDisagreeingIsRefused()
+{
+    refusedWithTheRowsFault(wellFormedEnglish, loadedEnglish);
 }
 
 void TestBankReader::unreadableFiles_data()

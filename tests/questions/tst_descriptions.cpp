@@ -48,14 +48,19 @@ QHash<int, QStringList> drawingsOfOptions(const BankQuestion &q)
 
 } // namespace
 
+Q_DECLARE_METATYPE(Language)
+
 // What a listener hears of the figures: every caption-less option and every
-// figure element is described in words, and no description gives the key away.
+// figure element is described in words, and no description gives the key
+// away. Every test runs over the Portuguese and the English bank.
 class TestDescriptions : public QObject
 {
     Q_OBJECT
 
 private slots:
+    void initTestCase_data();
     void initTestCase();
+    void init();
     void everyFigureAndGlyphOptionIsDescribed();
     void descriptionsAreReadThroughAccessibility();
     void noWordPointsAtTheAnswer_data();
@@ -67,10 +72,22 @@ private:
     QuestionBank m_bank;
 };
 
+void TestDescriptions::initTestCase_data()
+{
+    QTest::addColumn<Language>("language");
+    QTest::newRow("Portuguese") << Language::Portuguese;
+    QTest::newRow("English") << Language::English;
+}
+
 void TestDescriptions::initTestCase()
 {
     installAccessibility();
-    m_bank = QuestionBank::shipped();
+}
+
+void TestDescriptions::init()
+{
+    QFETCH_GLOBAL(Language, language);
+    m_bank = QuestionBank::shipped(language);
     QVERIFY2(m_bank.error().isEmpty(), qPrintable(m_bank.error()));
     QCOMPARE(m_bank.questions().size(), 60);
 }
@@ -163,9 +180,13 @@ void TestDescriptions::descriptionsAreReadThroughAccessibility()
 
 void TestDescriptions::noWordPointsAtTheAnswer_data()
 {
+    // The words of both languages, looked for in each bank.
     QTest::addColumn<QString>("word");
-    for (const char *word : {"diferente", "único", "única", "correto", "correta", "certo", "errado",
-                             "intruso", "estranho", "resposta", "menos similar"})
+    for (const char *word :
+         {"diferente", "único",   "única",     "correto",  "correta",       "certo",
+          "errado",    "intruso", "estranho",  "resposta", "menos similar", "different",
+          "odd",       "only",    "unique",    "correct",  "wrong",         "intruder",
+          "strange",   "answer",  "least like"})
         QTest::newRow(word) << QString::fromUtf8(word);
 }
 
@@ -190,6 +211,13 @@ void TestDescriptions::noWordPointsAtTheAnswer()
 void TestDescriptions::analogiesReadTheirGivenFiguresInPlace()
 {
     // "A está para B assim como C está para:", with A, B and C in words.
+    QFETCH_GLOBAL(Language, language);
+    const QString form =
+        language == Language::English
+            ? QStringLiteral("Which of the five drawings makes the best comparison? %1 is to %2 "
+                             "as %3 is to:")
+            : QStringLiteral("Qual dos cinco desenhos faz a melhor comparação? %1 está para %2 "
+                             "assim como %3 está para:");
     QWidget window;
     auto *area = new QuestionArea(m_bank, &window);
     int analogies = 0;
@@ -210,9 +238,7 @@ void TestDescriptions::analogiesReadTheirGivenFiguresInPlace()
                          [](auto *a, auto *b) { return a->left < b->left; });
         QCOMPARE(heads.size(), 3);
         const QString expected =
-            QStringLiteral("Qual dos cinco desenhos faz a melhor comparação? %1 está para %2 "
-                           "assim como %3 está para:")
-                .arg(heads.at(0)->description, heads.at(1)->description, heads.at(2)->description);
+            form.arg(heads.at(0)->description, heads.at(1)->description, heads.at(2)->description);
         QAccessibleInterface *group = QAccessible::queryAccessibleInterface(panel);
         QCOMPARE(group->text(QAccessible::Description), expected);
     }

@@ -13,6 +13,7 @@
 using Kind = BankQuestion::Kind;
 Q_DECLARE_METATYPE(BankQuestion::Kind)
 Q_DECLARE_METATYPE(BankQuestion)
+Q_DECLARE_METATYPE(Language)
 
 // What a listener hears of the bank. A Portuguese voice (espeak-ng, Orca's
 // default on Debian) reads a word of capitals as a word ("BRAMOT" as
@@ -20,7 +21,10 @@ Q_DECLARE_METATYPE(BankQuestion)
 // dezoito mil..."), "9h40" as "nove agá quarenta", and a capital E before a
 // word as the word "e". So in the accessible texts the letters and digits of
 // an anagram or a code stand one by one, abbreviations are written out, and
-// no sign is left glued to a word; the screen keeps the written texts.
+// no sign is left glued to a word; the screen keeps the written texts. An
+// English voice (espeak-ng's "en") reads "9:40" well but "$12.00" as "dollar
+// twelve point zero zero", "14 in." as "fourteen in" and a capital A before
+// a word as the article: the English items follow rules of their own.
 class TestSpokenForms : public QObject
 {
     Q_OBJECT
@@ -32,16 +36,29 @@ private slots:
     void figureLettersSignBySign();
     void questionReadFromItsRecord_data();
     void questionReadFromItsRecord();
+    void englishItemsHeardAsMeant_data();
+    void englishItemsHeardAsMeant();
+    void wholeBankHeardAsMeant_data();
     void wholeBankHeardAsMeant();
 };
 
 void TestSpokenForms::writtenAndSpoken_data()
 {
+    QTest::addColumn<Language>("language");
     QTest::addColumn<Kind>("kind");
     QTest::addColumn<QString>("written");
     QTest::addColumn<QString>("spoken");
-    const auto row = [](const char *name, Kind kind, const char *written, const char *spoken) {
-        QTest::newRow(name) << kind << QString::fromUtf8(written) << QString::fromUtf8(spoken);
+    const auto rowIn = [](Language language, const char *name, Kind kind, const char *written,
+                          const char *spoken) {
+        QTest::newRow(name) << language << kind << QString::fromUtf8(written)
+                            << QString::fromUtf8(spoken);
+    };
+    const auto row = [&rowIn](const char *name, Kind kind, const char *written,
+                              const char *spoken) {
+        rowIn(Language::Portuguese, name, kind, written, spoken);
+    };
+    const auto en = [&rowIn](const char *name, Kind kind, const char *written, const char *spoken) {
+        rowIn(Language::English, name, kind, written, spoken);
     };
     row("anagram", Kind::AnagramCategory,
         R"(Se você rearranjasse as letras "BRAMOT", você teria o nome de um:)",
@@ -64,14 +81,39 @@ void TestSpokenForms::writtenAndSpoken_data()
     row("inches", Kind::WordProblem, "14 pol.", "14 polegadas");
     row("distance and speed", Kind::WordProblem, "percorre 200 km a 80 km/h, com",
         "percorre 200 quilômetros a 80 quilômetros por hora, com");
+    row("English marks in Portuguese", Kind::WordProblem, "às 9:40 por $12.00",
+        "às 9:40 por $12.00");
+
+    en("en anagram", Kind::AnagramCategory,
+       R"(If you rearranged the letters "RUGAIT", you would have)",
+       "If you rearranged the letters R, U, G, A, I, T, you would have");
+    en("en letter code and digit code", Kind::CodeAnalogy, "CINEMA is to NICAME as 518293 is to:",
+       "C, I, N, E, M, A, is to N, I, C, A, M, E, as 5, 1, 8, 2, 9, 3, is to:");
+    en("en code as an option", Kind::CodeAnalogy, "3514", "3, 5, 1, 4");
+    en("en word of capitals elsewhere", Kind::VerbalOddOneOut, "NATO", "NATO");
+    en("en time", Kind::WordProblem, "leaves at 9:40 and travels", "leaves at 9 40 and travels");
+    en("en time before ten past", Kind::WordProblem, "at 1:05", "at 1 oh 5");
+    en("en full hour", Kind::WordProblem, "12:00", "12 o'clock");
+    en("en money", Kind::WordProblem, "costs $12.00 and", "costs 12 dollars and");
+    en("en one dollar", Kind::WordProblem, "$1.00", "1 dollar");
+    en("en with cents", Kind::WordProblem, "$3.50", "3 dollars and 50 cents");
+    en("en one cent", Kind::WordProblem, "$2.01", "2 dollars and 1 cent");
+    en("en inches", Kind::WordProblem, "14 in.", "14 inches");
+    en("en one inch", Kind::WordProblem, "1 in.", "1 inch");
+    en("en distance and speed", Kind::WordProblem, "travels 200 km at 80 km/h, with",
+       "travels 200 kilometres at 80 kilometres per hour, with");
+    en("en decimal and percent", Kind::WordProblem, "3.4 litres, 47.5%", "3.4 litres, 47.5%");
+    en("en Portuguese marks in English", Kind::WordProblem, "9h40, R$ 12,00, 14 pol.",
+       "9h40, R$ 12,00, 14 pol.");
 }
 
 void TestSpokenForms::writtenAndSpoken()
 {
+    QFETCH(Language, language);
     QFETCH(Kind, kind);
     QFETCH(QString, written);
     QFETCH(QString, spoken);
-    QCOMPARE(SpokenForm::text(kind, written), spoken);
+    QCOMPARE(SpokenForm::text(kind, written, language), spoken);
 }
 
 void TestSpokenForms::figureLettersSignBySign()
@@ -148,12 +190,76 @@ void TestSpokenForms::questionReadFromItsRecord()
     QCOMPARE(SpokenForm::question(question), spoken);
 }
 
+// A handful of the shipped English items, one for each rule: what is heard
+// of the question and of one option (-1: none).
+void TestSpokenForms::englishItemsHeardAsMeant_data()
+{
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QString>("question");
+    QTest::addColumn<int>("option");
+    QTest::addColumn<QString>("spokenOption");
+    QTest::newRow("anagram spelled")
+        << 42
+        << "If you rearranged the letters L, O, P, E, A, N, E, T, you would have the name of a:"
+        << 1 << "Animal";
+    QTest::newRow("codes spelled")
+        << 20
+        << "Which of the five makes the best comparison? C, I, N, E, M, A, is to N, I, C, A, M, "
+           "E, as 5, 1, 8, 2, 9, 3, is to:"
+        << 3 << "8, 1, 5, 3, 9, 2";
+    QTest::newRow("dollars")
+        << 6
+        << "At the stationer's, a notebook costs 12 dollars and a pen costs 3 dollars less than "
+           "the notebook. How much will someone pay in all for two notebooks and three pens?"
+        << 1 << "51 dollars";
+    QTest::newRow("inches")
+        << 40
+        << "A monitor's rectangular screen measures 12 by 16 inches. How long is the diagonal "
+           "of this screen, that is, the distance between two opposite corners?"
+        << 2 << "20 inches";
+    QTest::newRow("time, distance and speed")
+        << 52
+        << "A train leaves the station at 9 40 and travels 200 kilometres at 80 kilometres per "
+           "hour, with a single 15-minute stop halfway. What time does it reach its destination?"
+        << 4 << "1 10";
+    QTest::newRow("letter A before a word")
+        << 25 << "Which of the five drawings is least like the other four?" << 4
+        << "diamond with the letter A, and the number 1 inside";
+}
+
+void TestSpokenForms::englishItemsHeardAsMeant()
+{
+    QFETCH(int, number);
+    QFETCH(QString, question);
+    QFETCH(int, option);
+    QFETCH(QString, spokenOption);
+    const BankQuestion q = QuestionBank::shipped(Language::English).questions().at(number - 1);
+    QCOMPARE(q.language, Language::English);
+    QCOMPARE(SpokenForm::question(q), question);
+    QCOMPARE(SpokenForm::option(q, q.options.at(option)), spokenOption);
+}
+
 // Every text a reader is given of every question, through the accessible
 // tree of the opened question area, is free of what a voice misreads; every
 // option on screen keeps its written caption.
+void TestSpokenForms::wholeBankHeardAsMeant_data()
+{
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<QString>("abbreviations");
+    QTest::addColumn<QString>("loneLetter"); // a letter a voice takes for a word, as a pattern
+    QTest::newRow("Portuguese") << Language::Portuguese
+                                << QStringLiteral(R"(\d+h\d|\bpol\.|R\$|\bkm\b)")
+                                << QStringLiteral(R"((?:^|[\s,])E \p{Ll})");
+    QTest::newRow("English") << Language::English << QStringLiteral(R"(\d:\d|\d\s?in\.|\$|\bkm\b)")
+                             << QStringLiteral(R"(\bletter A \p{Ll})");
+}
+
 void TestSpokenForms::wholeBankHeardAsMeant()
 {
-    const QuestionBank bank = QuestionBank::shipped();
+    QFETCH(Language, language);
+    QFETCH(QString, abbreviations);
+    QFETCH(QString, loneLetter);
+    const QuestionBank bank = QuestionBank::shipped(language);
     QVERIFY2(bank.error().isEmpty(), qPrintable(bank.error()));
     QWidget window;
     auto *area = new QuestionArea(bank, &window);
@@ -164,10 +270,11 @@ void TestSpokenForms::wholeBankHeardAsMeant()
     const QRegularExpression capitals(QStringLiteral(R"(\p{Lu}{2,})"),
                                       QRegularExpression::UseUnicodePropertiesOption);
     const QRegularExpression digits(QStringLiteral(R"(\d{2,})"));
-    const QRegularExpression abbreviation(QStringLiteral(R"(\d+h\d|\bpol\.|R\$|\bkm\b)"));
-    // A letter against a digit ("E6"), or a letter E standing alone before a
-    // word, which a voice takes for the word "e" ("a letra E e o número").
-    const QRegularExpression glued(QStringLiteral(R"(\p{L}\d|\d\p{L}|(?:^|[\s,])E \p{Ll})"),
+    const QRegularExpression abbreviation(abbreviations);
+    // A letter against a digit ("E6"), or a letter standing alone before a
+    // word, which a voice takes for a word: the Portuguese "e" ("a letra E e o
+    // número"), the English article ("the letter A and the number").
+    const QRegularExpression glued(QStringLiteral(R"(\p{L}\d|\d\p{L}|%1)").arg(loneLetter),
                                    QRegularExpression::UseUnicodePropertiesOption);
     int texts = 0, codeTexts = 0;
     for (QuestionPanel *panel : area->panels()) {

@@ -16,7 +16,10 @@ using AnswerOptions::inReadingOrder;
 
 // The text questions of the bank: what each one is, its fixed wording, and
 // whether its texts and captions really fit their boxes in the fonts the
-// program draws with.
+// program draws with; the English ones also with the fonts of a desktop that
+// lacks the program's own.
+
+Q_DECLARE_METATYPE(Language)
 class TestTextCatalogue : public QObject
 {
     Q_OBJECT
@@ -32,6 +35,8 @@ private slots:
     void codeAnalogiesAskForDigitStrings_data();
     void codeAnalogiesAskForDigitStrings();
     void orderDeductionSpeaksOfItsFourSentences();
+    void anagramsHideTheirAnswer_data();
+    void anagramsHideTheirAnswer();
     void textsFitTheirBoxes_data();
     void textsFitTheirBoxes();
     void captionsFitTheirOptions_data();
@@ -43,9 +48,16 @@ private:
     const BankQuestion &find(int number) const;
     static QList<BankText> linesOf(const BankQuestion &q);
     static int wrappedLines(const QFont &font, const QString &text, int width);
-    static void addQuestionRows();
+    // Rows of every question of both banks: with the program's fonts, and the
+    // English bank also with fewer fonts (`family` in place of theirs).
+    static void addFittingRows(const QList<int> &numbers, bool fewerFontsToo = true);
+    // The question of the current fitting row, and the font its texts are
+    // drawn with.
+    const BankQuestion &fittingQuestion() const;
+    QFont fittingFont(bool bold) const;
 
     QuestionBank m_bank;
+    QuestionBank m_english;
     QFont m_regular;
     QFont m_bold;
 };
@@ -164,13 +176,44 @@ void TestTextCatalogue::initTestCase()
     m_bank = QuestionBank::shipped();
     QVERIFY2(m_bank.error().isEmpty(), qPrintable(m_bank.error()));
     QCOMPARE(m_bank.questions().size(), 60);
+    m_english = QuestionBank::shipped(Language::English);
+    QCOMPARE(m_english.questions().size(), 60);
 }
 
-void TestTextCatalogue::addQuestionRows()
+// What a desktop without the program's fonts draws in their place: Debian's
+// default face, wider than the program's.
+const char *const fewerFonts = "DejaVu Sans";
+
+void TestTextCatalogue::addFittingRows(const QList<int> &numbers, bool fewerFontsToo)
 {
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<QString>("family"); // empty: the program's fonts
     QTest::addColumn<int>("number");
-    for (int n : textQuestions)
-        QTest::addRow("%d", n) << n;
+    for (int n : numbers)
+        QTest::addRow("%d", n) << Language::Portuguese << QString() << n;
+    for (int n : numbers)
+        QTest::addRow("en %d", n) << Language::English << QString() << n;
+    for (int n : fewerFontsToo ? numbers : QList<int>())
+        QTest::addRow("en %d, %s", n, fewerFonts)
+            << Language::English << QString::fromLatin1(fewerFonts) << n;
+}
+
+const BankQuestion &TestTextCatalogue::fittingQuestion() const
+{
+    QFETCH(Language, language);
+    QFETCH(int, number);
+    return (language == Language::English ? m_english : m_bank).questions().at(number - 1);
+}
+
+QFont TestTextCatalogue::fittingFont(bool bold) const
+{
+    QFETCH(QString, family);
+    if (family.isEmpty())
+        return bold ? m_bold : m_regular;
+    QFont font(family);
+    font.setPixelSize(11);
+    font.setBold(bold);
+    return font;
 }
 
 void TestTextCatalogue::allTextQuestionsAreListed()
@@ -420,6 +463,46 @@ void TestTextCatalogue::anagramsShareTheirCategories()
     QCOMPARE(letterGroups.size(), 3);
 }
 
+void TestTextCatalogue::anagramsHideTheirAnswer_data()
+{
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QString>("word");     // the word the letters spell
+    QTest::addColumn<QString>("category"); // what it names: the key's caption
+    const auto row = [](Language language, int number, const char *word, const char *category) {
+        QTest::addRow("%s %d", language == Language::English ? "en" : "pt", number)
+            << language << number << QString::fromUtf8(word) << QString::fromUtf8(category);
+    };
+    row(Language::Portuguese, 2, "TAMBOR", "Instrumento");
+    row(Language::Portuguese, 21, "ESGRIMA", "Esporte");
+    row(Language::Portuguese, 42, "ROUXINOL", "Animal");
+    row(Language::English, 2, "GUITAR", "Instrument");
+    row(Language::English, 21, "ARCHERY", "Sport");
+    row(Language::English, 42, "ANTELOPE", "Animal");
+}
+
+void TestTextCatalogue::anagramsHideTheirAnswer()
+{
+    QFETCH(Language, language);
+    QFETCH(int, number);
+    QFETCH(QString, word);
+    QFETCH(QString, category);
+    const BankQuestion &q =
+        (language == Language::English ? m_english : m_bank).questions().at(number - 1);
+    QCOMPARE(BankReader::name(q.kind), QStringLiteral("anagram-category"));
+    // The capitals between quotes, letter for letter the hidden word's.
+    static const QRegularExpression quoted(QStringLiteral("\"([A-Z]+)\""));
+    const auto match = quoted.match(q.texts.first().text);
+    QVERIFY2(match.hasMatch(), qPrintable(q.texts.first().text));
+    QString letters = match.captured(1);
+    QString wanted = word;
+    std::sort(letters.begin(), letters.end());
+    std::sort(wanted.begin(), wanted.end());
+    QCOMPARE(letters, wanted);
+    QVERIFY2(match.captured(1) != word, "the letters are rearranged");
+    QCOMPARE(q.options.at(q.keyedOption()).caption, category);
+}
+
 void TestTextCatalogue::seriesOptionsAreTermsOfTheirSeries_data()
 {
     QTest::addColumn<int>("number");
@@ -501,27 +584,39 @@ void TestTextCatalogue::orderDeductionSpeaksOfItsFourSentences()
 
 void TestTextCatalogue::textsFitTheirBoxes_data()
 {
-    addQuestionRows();
+    QList<int> all;
+    for (int n = 1; n <= 60; ++n)
+        all.append(n);
+    addFittingRows(all);
 }
 
 void TestTextCatalogue::textsFitTheirBoxes()
 {
-    QFETCH(int, number);
-    const BankQuestion &q = find(number);
+    QFETCH(QString, family);
+    const BankQuestion &q = fittingQuestion();
+    const QFont regular = fittingFont(false);
+    const QFont bold = fittingFont(true);
+    if (!family.isEmpty())
+        QCOMPARE(QFontInfo(regular).family(), family);
     for (const BankText &t : q.texts) {
+        if (t.style != BankText::Style::Prompt && t.style != BankText::Style::Line)
+            continue; // a figure's letter: the same in both banks, checked with its figure
         const bool prompt = t.style == BankText::Style::Prompt;
         const QString what = at(q, t.text.left(30));
         QVERIFY2(t.height % lineHeight == 0, qPrintable(what));
         if (prompt || t.wrap) {
             QVERIFY2(t.width <= panelWidth - 64, qPrintable(what));
-            // Exactly as many lines as the box is high: no clipped last line,
-            // no empty one.
-            QCOMPARE(wrappedLines(prompt ? m_bold : m_regular, t.text, t.width),
-                     t.height / lineHeight);
+            const int lines = wrappedLines(prompt ? bold : regular, t.text, t.width);
+            // With the program's fonts exactly as many lines as the box is
+            // high: no clipped last line, no empty one. With wider fonts
+            // still none clipped.
+            if (family.isEmpty())
+                QCOMPARE(lines, t.height / lineHeight);
+            else
+                QVERIFY2(lines <= t.height / lineHeight, qPrintable(what));
         } else {
             QVERIFY2(!t.text.contains(QLatin1Char('\n')), qPrintable(what));
-            QVERIFY2(t.width >= QFontMetrics(m_regular).horizontalAdvance(t.text),
-                     qPrintable(what));
+            QVERIFY2(t.width >= QFontMetrics(regular).horizontalAdvance(t.text), qPrintable(what));
             QCOMPARE(t.height, lineHeight);
         }
     }
@@ -529,14 +624,13 @@ void TestTextCatalogue::textsFitTheirBoxes()
 
 void TestTextCatalogue::captionsFitTheirOptions_data()
 {
-    addQuestionRows();
+    addFittingRows(textQuestions);
 }
 
 void TestTextCatalogue::captionsFitTheirOptions()
 {
-    QFETCH(int, number);
-    const BankQuestion &q = find(number);
-    const QFontMetrics metrics(m_regular);
+    const BankQuestion &q = fittingQuestion();
+    const QFontMetrics metrics(fittingFont(false));
     for (const BankOption &o : q.options) {
         const int needed = captionLeft + metrics.horizontalAdvance(o.caption) + 3;
         QVERIFY2(o.width >= needed, qPrintable(at(q, QStringLiteral("\"%1\" needs %2 px, has %3")
@@ -548,13 +642,12 @@ void TestTextCatalogue::captionsFitTheirOptions()
 
 void TestTextCatalogue::elementsStayInsideAndApart_data()
 {
-    addQuestionRows();
+    addFittingRows(textQuestions, false); // boxes only: the same in any font
 }
 
 void TestTextCatalogue::elementsStayInsideAndApart()
 {
-    QFETCH(int, number);
-    const BankQuestion &q = find(number);
+    const BankQuestion &q = fittingQuestion();
     const QRect panel(0, 0, panelWidth, q.height);
     QList<QRect> texts;
     for (const BankText &t : q.texts)
