@@ -24,6 +24,13 @@
     </message>
 </context>
 <context>
+    <name>QuestionPanel</name>
+    <message>
+        <source>Questão %1</source>
+        <translation>Question %1</translation>
+    </message>
+</context>
+<context>
     <name>RaciomarApp</name>
     <message>
         <source>Erro inesperado.</source>
@@ -195,6 +202,17 @@ Population</translation>
     <message>
         <source>de %1 a %2</source>
         <translation>%1 to %2</translation>
+    </message>
+</context>
+<context>
+    <name>TLMDRadioButton</name>
+    <message>
+        <source>Alternativa %1</source>
+        <translation>Option %1</translation>
+    </message>
+    <message>
+        <source>Alternativa %1 de %2</source>
+        <translation>Option %1 of %2</translation>
     </message>
 </context>
 <context>

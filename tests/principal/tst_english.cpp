@@ -8,6 +8,7 @@
 #include "controls/TLMDShapeButton.h"
 #include "principal/Sitting.h"
 #include "questions/QuestionArea.h"
+#include "questions/QuestionBank.h"
 #include "questions/QuestionPanel.h"
 #include "questions/TLMDRadioButton.h"
 #include "resulta/ResultText.h"
@@ -41,6 +42,7 @@ private slots:
     void catalogueIsWholeAndCompiledIn();
     void everyTextOfTheTestWindowIsEnglish();
     void everyTextOfTheResultsIsEnglish();
+    void aSittingScoresAsInPortuguese();
 };
 
 namespace {
@@ -231,7 +233,7 @@ void TestEnglish::everyTextOfTheTestWindowIsEnglish()
 {
     using namespace UserActions;
     FakeDesktop desktop;
-    TTeste teste;
+    TTeste teste(QuestionBank::shipped(Language::English));
     QVERIFY(showWindow(teste));
     QStringList texts = textsOf(&teste);
     // Start without an age: the error box.
@@ -291,6 +293,56 @@ void TestEnglish::everyTextOfTheResultsIsEnglish()
     texts << page;
     const QStringList portuguese = portugueseAmong(texts);
     QVERIFY2(portuguese.isEmpty(), qPrintable(portuguese.join(QLatin1Char('\n'))));
+}
+
+namespace {
+
+// A whole sitting on a bank: the first `right` questions answered with their
+// keys, every other one by the mouse and the rest by the keyboard, the
+// last `wrong` questions with another option; then finished, the result read.
+Scoring::Result sit(Language language, int right, int wrong)
+{
+    using namespace UserActions;
+    FakeDesktop desktop;
+    TTeste teste(QuestionBank::shipped(language));
+    if (!showWindow(teste))
+        return {};
+    startTest(teste, 11);
+    QuestionArea *area = teste.questionArea();
+    const QList<QuestionPanel *> panels = area->panels();
+    const auto answer = [&](int index, TLMDRadioButton *wanted) {
+        area->focusQuestion(index);
+        if (index % 2 == 0) {
+            click(wanted, QPoint(8, 8));
+            return;
+        }
+        QTest::keyClick(wanted, Qt::Key_Space);
+    };
+    for (int index = 0; index < right; ++index)
+        answer(index, AnswerOptions::keyed(panels.at(index)));
+    for (int index = int(panels.size()) - wrong; index < panels.size(); ++index) {
+        const QList<TLMDRadioButton *> options = panels.at(index)->options();
+        const TLMDRadioButton *key = AnswerOptions::keyed(panels.at(index));
+        answer(index, options.first() == key ? options.last() : options.first());
+    }
+    ResultsProbe probe;
+    probe.armFor(&teste);
+    click(control<TLMDShapeButton>(teste, "finalizateste"));
+    return probe.result;
+}
+
+} // namespace
+
+// The same right answers score the same in both languages.
+void TestEnglish::aSittingScoresAsInPortuguese()
+{
+    const Scoring::Result english = sit(Language::English, 33, 12);
+    const Scoring::Result portuguese = sit(Language::Portuguese, 33, 12);
+    QCOMPARE(english.correctAnswers, 33);
+    QCOMPARE(portuguese.correctAnswers, 33);
+    QCOMPARE(english.iq, portuguese.iq);
+    QCOMPARE(english.band, portuguese.band);
+    QCOMPARE(english.iq, Scoring::score(33, 11, false).iq);
 }
 
 // The program as an English desktop starts it.
