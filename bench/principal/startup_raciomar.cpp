@@ -3,11 +3,12 @@
 
 #include "app/RaciomarApp.h"
 #include "principal/TTeste.h"
+#include "questions/QuestionBank.h"
 
 int main(int argc, char *argv[])
 {
     RaciomarApp app(argc, argv);
-    TTeste teste;
+    TTeste teste(QuestionBank::shipped(app.language()));
     FirstFrameProbe probe(&teste);
     teste.show();
     return app.exec();
