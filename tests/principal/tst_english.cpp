@@ -17,12 +17,12 @@
 #include "support/Controls.h"
 #include "support/FakeDesktop.h"
 #include "support/GuardClock.h"
+#include "support/RunTool.h"
 
 #include <QAccessible>
 #include <QClipboard>
 #include <QFile>
 #include <QMimeData>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -111,15 +111,6 @@ QStringList portugueseAmong(const QStringList &texts)
             found << QStringLiteral("«%1» (%2)").arg(text.left(80), tell);
     found.removeDuplicates();
     return found;
-}
-
-QString run(const char *tool, const QStringList &arguments)
-{
-    QProcess process;
-    process.start(QString::fromUtf8(tool), arguments);
-    if (!process.waitForFinished(60000) || process.exitCode() != 0)
-        return QString();
-    return QString::fromUtf8(process.readAllStandardOutput());
 }
 
 struct Message
@@ -285,7 +276,7 @@ void TestEnglish::everyTextOfTheResultsIsEnglish()
     probe.armFor(&teste);
     click(control<TLMDShapeButton>(teste, "finalizateste"));
     QCOMPARE(probe.windowsSeen, 1);
-    const QString page = run(PDFTOTEXT, {pdf, QStringLiteral("-")});
+    const QString page = runTool(PDFTOTEXT, {pdf, QStringLiteral("-")});
     QVERIFY(page.contains(QStringLiteral("Your IQ")));
     QVERIFY(texts.contains(ResultText::plainText(probe.result)));
     QVERIFY2(texts.join(QLatin1Char('\n')).contains(QStringLiteral("Age: 16 or over")),

@@ -8,6 +8,7 @@
 #include "resulta/ResultFile.h"
 #include "support/Activate.h"
 #include "support/FakeDesktop.h"
+#include "support/RunTool.h"
 
 #include <QApplication>
 #include <QDir>
@@ -15,7 +16,6 @@
 #include <QImage>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -62,33 +62,24 @@ private:
 
 namespace {
 
-QString run(const char *tool, const QStringList &arguments)
-{
-    QProcess process;
-    process.start(QString::fromUtf8(tool), arguments);
-    if (!process.waitForFinished(60000) || process.exitCode() != 0)
-        return QString();
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
 int pageCount(const QString &pdf)
 {
     const QRegularExpressionMatch pages = QRegularExpression(QStringLiteral("^Pages:\\s+(\\d+)$"),
                                                              QRegularExpression::MultilineOption)
-                                              .match(run(PDFINFO, {pdf}));
+                                              .match(runTool(PDFINFO, {pdf}));
     return pages.hasMatch() ? pages.captured(1).toInt() : -1;
 }
 
 // The page's text, its words joined by single spaces.
 QString pageText(const QString &pdf)
 {
-    return run(PDFTOTEXT, {pdf, QStringLiteral("-")}).simplified();
+    return runTool(PDFTOTEXT, {pdf, QStringLiteral("-")}).simplified();
 }
 
 // Every word pdftotext finds, with its box.
 QString wordBoxes(const QString &pdf)
 {
-    return run(PDFTOTEXT, {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    return runTool(PDFTOTEXT, {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
 }
 
 // Where a word stands among `boxes`, in points from the page's top left corner.
@@ -109,8 +100,8 @@ std::optional<QRectF> wordBox(const QString &boxes, const QString &word)
 QImage rendered(const QString &pdf, const QString &folder)
 {
     const QString base = folder + QStringLiteral("/page");
-    run(PDFTOPPM, {QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-gray"),
-                   QStringLiteral("-png"), QStringLiteral("-singlefile"), pdf, base});
+    runTool(PDFTOPPM, {QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-gray"),
+                       QStringLiteral("-png"), QStringLiteral("-singlefile"), pdf, base});
     return QImage(base + QStringLiteral(".png")).convertToFormat(QImage::Format_Grayscale8);
 }
 
@@ -257,11 +248,11 @@ void TestResultPdf::joinedScriptStaysJoined()
                            .toRect();
     const QString base = m_folder->filePath(QStringLiteral("line"));
     const auto number = [](int value) { return QString::number(value); };
-    run(PDFTOPPM,
-        {QStringLiteral("-r"), QStringLiteral("300"), QStringLiteral("-gray"), QStringLiteral("-x"),
-         number(line.x()), QStringLiteral("-y"), number(line.y()), QStringLiteral("-W"),
-         number(line.width()), QStringLiteral("-H"), number(line.height()), QStringLiteral("-png"),
-         QStringLiteral("-singlefile"), pdf, base});
+    runTool(PDFTOPPM, {QStringLiteral("-r"), QStringLiteral("300"), QStringLiteral("-gray"),
+                       QStringLiteral("-x"), number(line.x()), QStringLiteral("-y"),
+                       number(line.y()), QStringLiteral("-W"), number(line.width()),
+                       QStringLiteral("-H"), number(line.height()), QStringLiteral("-png"),
+                       QStringLiteral("-singlefile"), pdf, base});
     const QImage page(base + QStringLiteral(".png"));
     QCOMPARE(page.size(), line.size());
     auto *shown = m_window->findChild<QWidget *>(QStringLiteral("Nome"));
@@ -326,7 +317,7 @@ void TestResultPdf::printedPage()
     QVERIFY(m_desktop->messages.isEmpty());
     QCOMPARE(entries(m_folder->path()), QStringList{"impresso.pdf"});
     QCOMPARE(pageCount(pdf), 1);
-    QVERIFY(run(PDFINFO, {pdf}).contains(QStringLiteral("612 x 792 pts (letter)")));
+    QVERIFY(runTool(PDFINFO, {pdf}).contains(QStringLiteral("612 x 792 pts (letter)")));
     const QString text = pageText(pdf);
     for (const char *words : {"Nome: Ana Souza", "104", "Normal", "Muito Inferior", "> 130"})
         QVERIFY2(text.contains(QString::fromUtf8(words)), words);
