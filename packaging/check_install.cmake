@@ -7,6 +7,12 @@ function(fail message)
   message(FATAL_ERROR "packaging_install: ${message}")
 endfunction()
 
+foreach(tool DESKTOP_FILE_VALIDATE APPSTREAMCLI)
+  if(NOT ${tool})
+    fail("the validators are needed: apt-get install desktop-file-utils appstream")
+  endif()
+endforeach()
+
 file(REMOVE_RECURSE "${PREFIX}")
 execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${PREFIX}"
                 RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
@@ -21,7 +27,6 @@ set(expected
   share/metainfo/${METAINFO}
   share/icons/hicolor/scalable/apps/raciomar.svg
   share/doc/raciomar/copyright
-  share/doc/raciomar/changelog.Debian.gz
   share/man/man6/raciomar.6.gz)
 foreach(size ${ICON_SIZES})
   list(APPEND expected share/icons/hicolor/${size}x${size}/apps/raciomar.png)
@@ -37,9 +42,9 @@ if(NOT status EQUAL 0 OR NOT magic STREQUAL "7f454c46")
   fail("bin/raciomar is not an executable program")
 endif()
 
-# The compressed documents: gzip's signature, deflate, and no time stamp
+# The compressed manual page: gzip's signature, deflate, and no time stamp
 # (bytes 4 to 7), so that the package's bytes do not depend on the build time.
-foreach(doc share/doc/raciomar/changelog.Debian.gz share/man/man6/raciomar.6.gz)
+foreach(doc share/man/man6/raciomar.6.gz)
   file(READ "${PREFIX}/${doc}" header HEX LIMIT 8)
   if(NOT header MATCHES "^1f8b08..00000000$")
     fail("${doc} is not gzip-compressed without a time stamp (header ${header})")
