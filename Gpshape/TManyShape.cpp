@@ -56,6 +56,7 @@ void TManyShape::setAlign(TAlign value)
     m_align = value;
     watchParent();
     realign();
+    settleSquare();
 }
 
 QColor TManyShape::backColor() const
@@ -249,6 +250,7 @@ void TManyShape::setShape(TGPShapeType value)
         if (m_figure.startingAngle != 90)
             setStartingAngle(90);
     }
+    settleSquare();
     update();
 }
 
@@ -325,6 +327,25 @@ bool TManyShape::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
+// A square kind keeps itself square: aligned, it becomes its rectangle kind
+// for good (no setter, no repaint); unaligned and wider than high, it narrows
+// to as wide as high, its left edge kept.
+void TManyShape::settleSquare()
+{
+    if (!ShapeGeometry::isSquareKind(m_figure.shape))
+        return;
+    if (m_align != alNone)
+        m_figure.shape = TGPShapeType(m_figure.shape - 1);
+    else if (height() < width())
+        resize(height(), height());
+}
+
+void TManyShape::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    settleSquare();
+}
+
 void TManyShape::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::ParentChange) {
@@ -389,20 +410,8 @@ void TManyShape::apply(const FigurePainter::Settings &settings)
 
 void TManyShape::paintEvent(QPaintEvent *)
 {
-    {
-        QPainter painter(this);
-        paintTo(painter);
-    }
-    // The narrowing waits for the paint to end: a widget resized while it
-    // paints changes the very region being drawn.
-    if (drawnSize() != size())
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                if (drawnSize() != size())
-                    resize(drawnSize());
-            },
-            Qt::QueuedConnection);
+    QPainter painter(this);
+    paintTo(painter);
 }
 
 QSize TManyShape::drawnSize() const
@@ -412,13 +421,8 @@ QSize TManyShape::drawnSize() const
     return size();
 }
 
-void TManyShape::paintTo(QPainter &painter)
+void TManyShape::paintTo(QPainter &painter) const
 {
-    // A square kind settles its own shape before it is drawn: aligned, it
-    // becomes its rectangle kind for good (no setter, no repaint); unaligned
-    // and wider than high, it is drawn as a square with its left edge kept.
-    if (ShapeGeometry::isSquareKind(m_figure.shape) && m_align != alNone)
-        m_figure.shape = TGPShapeType(m_figure.shape - 1);
     const QSize drawn = drawnSize();
     FigurePainter::paint({m_figure, drawn.width(), drawn.height()}, painter);
 }

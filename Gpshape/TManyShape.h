@@ -43,15 +43,16 @@ class QPixmap;
 // it. Every change issues a repaint request; editImage() edits it in place and
 // then requests the repaint, so a picture changed in place is redrawn too.
 //
-// Align. Stored, reset by Shape for the square kinds and read when painting.
-// Beyond that the alignment is a simple one: an aligned control is
-// moved/resized against its parent's rectangle when the alignment is set and
-// when the parent is resized (no stacking of several aligned siblings).
+// Align. Stored and reset by Shape for the square kinds. Beyond that the
+// alignment is a simple one: an aligned control is moved/resized against its
+// parent's rectangle when the alignment is set and when the parent is resized
+// (no stacking of several aligned siblings).
 //
-// Painting has two side effects on the square kinds: an aligned square kind
-// becomes its rectangle kind for good, and an unaligned square kind wider
-// than high takes Width = Height with its left edge kept, as soon as the
-// paint event that drew it so is over. The drawing itself
+// The square kinds keep themselves square, settled as Shape or Align is set
+// and as the control is resized, never while painting: an aligned square
+// kind becomes its rectangle kind for good, and an unaligned square kind
+// wider than high takes Width = Height with its left edge kept (a hidden
+// control as it is shown, when Qt tells it its size). The drawing itself
 // is FigurePainter's on a Raster::Canvas (Gpshape/Canvas.h), pixel-exact at a
 // device pixel ratio of 1 and crisp at any other.
 class TManyShape : public QWidget, public AccessibleControl
@@ -225,10 +226,9 @@ public:
 
     // Paints the control on any painter whose origin is its top-left corner
     // (paintEvent uses it on the widget; tests and the benchmark on images).
-    // An aligned square kind becomes its rectangle kind here; an unaligned
-    // one wider than high is drawn as wide as high, and the widget itself
-    // narrows only after its paint event (never while painting).
-    void paintTo(QPainter &painter);
+    // A square kind not yet narrowed (a hidden control resized) is drawn as
+    // wide as high.
+    void paintTo(QPainter &painter) const;
 
 signals:
     // The control's own signals, for the left button only. The program
@@ -244,11 +244,13 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void changeEvent(QEvent *event) override;
 
 private:
     void setColorRef(quint32 &field, quint32 value);
+    void settleSquare();
     // The size the figure is drawn at: a square kind wider than high is drawn
     // as wide as high, its left edge kept.
     QSize drawnSize() const;

@@ -1,23 +1,22 @@
 #pragma once
 
-#include <QMouseEvent>
+#include <qnamespace.h>
 
-// The mouse buttons whose press a filter dropped. The release of such a press
+// The mouse buttons whose press a rule dropped. The release of such a press
 // goes the same way; the release of any other press is still awaited by the
 // control that took it.
 class DroppedPresses
 {
 public:
-    void drop(const QMouseEvent &press) { m_buttons |= press.button(); }
+    void drop(Qt::MouseButton button) { m_buttons |= button; }
 
-    // Whether `release` ends a dropped press, which is then forgotten; the
-    // release is then taken (accepted) too, to be dropped the same way.
-    bool takeRelease(QMouseEvent &release)
+    // Whether a release of `button` ends a dropped press, which is then
+    // forgotten: the release is to be dropped too.
+    bool takeRelease(Qt::MouseButton button)
     {
-        if (!(m_buttons & release.button()))
+        if (!(m_buttons & button))
             return false;
-        m_buttons &= ~release.button();
-        release.accept();
+        m_buttons &= ~button;
         return true;
     }
 

@@ -1,205 +1,94 @@
 #include "app/HeldKeys.h"
 
-#include <QApplication>
-#include <QKeyEvent>
-#include <QPointer>
-#include <QWidget>
-#include <QWindow>
-#include <QtGui/qguiapplication_platform.h>
-
-#include <xcb/xcb.h>
-
-#include <cstdlib>
-
-HeldKeys::HeldKeys(QObject *parent, KeyboardQuery keyboard)
-    : QObject(parent), m_keyboard(std::move(keyboard))
+void HeldKeys::windowCameUp(const void *window)
 {
+    m_shownAt.insert(window, ++m_clock);
 }
 
-HeldKeys::KeyboardQuery HeldKeys::platformKeyboard()
+void HeldKeys::windowWentAway(const void *window)
 {
-    auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    if (!x11 || !x11->connection())
-        return {};
-    xcb_connection_t *connection = x11->connection();
-    return [connection](const QKeyEvent &event) -> std::optional<bool> {
-        // On X11 a key's scan code is its X key code.
-        const quint32 code = event.nativeScanCode();
-        if (code == 0 || code > 255)
-            return std::nullopt;
-        xcb_query_keymap_reply_t *keymap =
-            xcb_query_keymap_reply(connection, xcb_query_keymap(connection), nullptr);
-        if (!keymap)
-            return std::nullopt;
-        const bool down = keymap->keys[code / 8] & (1u << (code % 8));
-        std::free(keymap);
-        return down;
-    };
+    m_shownAt.remove(window);
 }
 
-bool HeldKeys::isFirstReceiver(const QObject *receiver)
+bool HeldKeys::isRepeat(const InputEvent &press) const
 {
-    if (!receiver || !receiver->isWidgetType())
-        return false;
-    const auto *widget = static_cast<const QWidget *>(receiver);
-    if (const QWidget *grabber = QWidget::keyboardGrabber())
-        return widget == grabber;
-    const QWidget *focus = widget->window()->focusWidget();
-    return widget == (focus ? focus : widget->window());
-}
-
-quint32 HeldKeys::idOf(const QKeyEvent &event)
-{
-    // Events made by the program itself have no scan code; their key stands in.
-    constexpr quint32 byQtKey = 1u << 31;
-    return event.nativeScanCode() ? event.nativeScanCode() : (quint32(event.key()) | byQtKey);
-}
-
-const QWidget *HeldKeys::receivingWindow(const QWindow *window)
-{
-    // As Qt hands keys on from a window: to the keyboard grabber, else to an
-    // open popup, else within the window itself.
-    if (const QWidget *grabber = QWidget::keyboardGrabber())
-        return grabber->window();
-    if (const QWidget *popup = QApplication::activePopupWidget())
-        return popup;
-    const QWidgetList windows = QApplication::topLevelWidgets();
-    for (const QWidget *widget : windows)
-        if (widget->windowHandle() == window)
-            return widget;
-    return nullptr;
-}
-
-bool HeldKeys::isRepeat(const QKeyEvent &press) const
-{
-    if (press.isAutoRepeat())
+    if (press.autoRepeat)
         return true;
-    const auto key = m_down.constFind(idOf(press));
-    return key != m_down.cend() && key->hasFakeRelease && key->fakeReleaseAt == press.timestamp();
+    const auto key = m_down.constFind(press.key);
+    return key != m_down.cend() && key->hasFakeRelease && key->fakeReleaseAt == press.time;
 }
 
-bool HeldKeys::heldBefore(const Key &key, const QWidget *window) const
+bool HeldKeys::heldBefore(const Key &key, const void *window) const
 {
     return key.since < m_shownAt.value(window, 0);
 }
 
-HeldKeys::Verdict HeldKeys::pressVerdict(const QKeyEvent &press, const QWidget *window) const
+InputVerdict HeldKeys::pressVerdict(const InputEvent &press) const
 {
     if (!isRepeat(press))
-        return Verdict::Pass;
-    const Key key = m_down.value(idOf(press));
-    if (heldBefore(key, window))
-        return Verdict::Drop;
-    return press.isAutoRepeat() ? Verdict::Pass : Verdict::AsRepeat;
+        return InputVerdict::Pass;
+    const Key key = m_down.value(press.key);
+    if (heldBefore(key, press.window) || press.shortcut)
+        return InputVerdict::Drop;
+    return press.autoRepeat ? InputVerdict::Pass : InputVerdict::AsRepeat;
 }
 
-HeldKeys::Verdict HeldKeys::takePress(const QKeyEvent &press, const QWidget *window,
-                                      QObject *receiver)
+InputVerdict HeldKeys::takePress(const InputEvent &press)
 {
-    const quint32 id = idOf(press);
     if (isRepeat(press)) {
         // A repeat of a key whose press was never seen here: down from before.
-        if (!m_down.contains(id))
-            m_down.insert(id, Key{});
-        return pressVerdict(press, window);
+        if (!m_down.contains(press.key))
+            m_down.insert(press.key, Key{});
+        return pressVerdict(press);
     }
     // Pressed again at another time: the release taken for a repeat's was
     // the real one after all, and comes first.
-    if (const auto key = m_down.constFind(id); key != m_down.cend() && key->hasFakeRelease) {
-        const bool seen = !heldBefore(*key, window);
-        m_down.remove(id);
-        if (seen) {
-            const QPointer<QObject> guard(receiver);
-            send(receiver, press, QEvent::KeyRelease, false);
-            if (!guard)
-                return Verdict::Drop;
-        }
+    InputVerdict verdict = InputVerdict::Pass;
+    if (const auto key = m_down.constFind(press.key); key != m_down.cend() && key->hasFakeRelease) {
+        if (!heldBefore(*key, press.window))
+            verdict = InputVerdict::AfterItsRelease;
+        m_down.remove(press.key);
     }
-    m_down.insert(id, Key{++m_clock});
-    return Verdict::Pass;
+    m_down.insert(press.key, Key{++m_clock});
+    return verdict;
 }
 
-HeldKeys::Verdict HeldKeys::takeRelease(const QKeyEvent &release, const QWidget *window)
+InputVerdict HeldKeys::takeRelease(const InputEvent &release)
 {
-    const quint32 id = idOf(release);
-    auto key = m_down.find(id);
-    const std::optional<bool> stillDown =
-        release.isAutoRepeat() || !m_keyboard ? std::nullopt : m_keyboard(release);
-    if (release.isAutoRepeat() || stillDown == true) {
+    auto key = m_down.find(release.key);
+    const bool stillDown = !release.autoRepeat && release.downKnown && release.downNow;
+    if (release.autoRepeat || stillDown) {
         if (key == m_down.end())
-            key = m_down.insert(id, Key{});
-        if (!release.isAutoRepeat()) {
+            key = m_down.insert(release.key, Key{});
+        if (!release.autoRepeat) {
             key->hasFakeRelease = true;
-            key->fakeReleaseAt = release.timestamp();
+            key->fakeReleaseAt = release.time;
         }
-        if (heldBefore(*key, window))
-            return Verdict::Drop;
-        return release.isAutoRepeat() ? Verdict::Pass : Verdict::AsRepeat;
+        if (heldBefore(*key, release.window))
+            return InputVerdict::Drop;
+        return release.autoRepeat ? InputVerdict::Pass : InputVerdict::AsRepeat;
     }
     // The key is up. A release whose press never came here belongs to nobody.
     if (key == m_down.end())
-        return Verdict::Drop;
-    const bool before = heldBefore(*key, window);
+        return InputVerdict::Drop;
+    const bool before = heldBefore(*key, release.window);
     m_down.erase(key);
-    return before ? Verdict::Drop : Verdict::Pass;
+    return before ? InputVerdict::Drop : InputVerdict::Pass;
 }
 
-void HeldKeys::send(QObject *receiver, const QKeyEvent &original, QEvent::Type type, bool repeat)
+InputVerdict HeldKeys::judge(const InputEvent &event)
 {
-    QKeyEvent copy(type, original.key(), original.modifiers(), original.nativeScanCode(),
-                   original.nativeVirtualKey(), original.nativeModifiers(), original.text(), repeat,
-                   original.count());
-    copy.setTimestamp(original.timestamp());
-    QCoreApplication::sendEvent(receiver, &copy);
-}
-
-bool HeldKeys::eventFilter(QObject *watched, QEvent *event)
-{
-    switch (event->type()) {
-    case QEvent::Show:
-        // A window coming up again after being minimised is no new window.
-        if (watched->isWidgetType() && !event->spontaneous()) {
-            const auto *widget = static_cast<const QWidget *>(watched);
-            if (widget->isWindow() && widget->windowType() != Qt::ToolTip)
-                m_shownAt.insert(widget, ++m_clock);
-        }
-        return false;
-    case QEvent::Hide:
-        if (watched->isWidgetType() && !event->spontaneous())
-            m_shownAt.remove(static_cast<const QWidget *>(watched));
-        return false;
-    case QEvent::ShortcutOverride: {
-        // Asked before a press, by the keyboard or for a press sent by the
-        // program; only looks, so either way.
-        if (!isFirstReceiver(watched))
-            return false;
-        const auto *key = static_cast<const QKeyEvent *>(event);
-        if (!isRepeat(*key))
-            return false;
-        // A repeat is never a shortcut: taken here, it goes on as a key press.
-        event->accept();
-        return true;
-    }
+    switch (event.kind) {
+    case InputEvent::Kind::ShortcutOffer:
+        // Offered before a press, from the keyboard or for a press the
+        // program sends; only looks, so either way. A repeat is taken off
+        // the shortcuts here and goes on as a key press.
+        return event.firstStop && isRepeat(event) ? InputVerdict::Drop : InputVerdict::Pass;
+    case InputEvent::Kind::KeyPress:
+        return event.fromKeyboard ? takePress(event) : InputVerdict::Pass;
+    case InputEvent::Kind::KeyRelease:
+        return event.fromKeyboard ? takeRelease(event) : InputVerdict::Pass;
     default:
-        return false;
+        return InputVerdict::Pass;
     }
-}
-
-bool HeldKeys::takeFromKeyboard(QObject *receiver, QEvent *event)
-{
-    // Judged at the window the keyboard delivers it to; the window hands it
-    // on to its control (a repeat sent here too).
-    if ((event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) ||
-        !event->spontaneous() || !receiver->isWindowType())
-        return false;
-    auto *key = static_cast<QKeyEvent *>(event);
-    const QWidget *window = receivingWindow(static_cast<QWindow *>(receiver));
-    const Verdict verdict = event->type() == QEvent::KeyPress ? takePress(*key, window, receiver)
-                                                              : takeRelease(*key, window);
-    if (verdict == Verdict::Pass)
-        return false;
-    key->accept();
-    if (verdict == Verdict::AsRepeat)
-        send(receiver, *key, event->type(), true);
-    return true;
 }

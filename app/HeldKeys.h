@@ -1,15 +1,8 @@
 #pragma once
 
-#include <QEvent>
+#include "app/InputEvent.h"
+
 #include <QHash>
-#include <QObject>
-
-#include <functional>
-#include <optional>
-
-class QKeyEvent;
-class QWidget;
-class QWindow;
 
 // Tells a key held down from a key pressed again, whatever the platform
 // reports, and keeps held keys away from windows that came up after them.
@@ -28,62 +21,27 @@ class QWindow;
 // them: at their window, before Qt hands them on to the control with the
 // focus. Keys the program sends itself (these repeats among them) pass as
 // they are, and so do the copies a screen reader's bridge posts back of keys
-// it held at their window. So the keyboard's keys are not filtered here: the
-// application hands each one over (takeFromKeyboard) before any filter, a
-// bridge installed at any time included, can see it. The rest (windows
-// coming up and going, a repeat offered as a shortcut) HeldKeys watches as
-// a filter on the application that InputFilters::install puts there.
+// it held at their window.
 //
 // A window answers only keys pressed after it came up: the repeats and the
 // release of a key that went down before it, or before the program saw it,
 // never reach it. So a key held on a button never answers the box the button
-// opens.
+// opens. A repeat is never a shortcut, and the repeats of a window's command
+// held down (copy, save, print on the results) are dropped: they are neither
+// run again nor typed.
 //
-// Every rule for held keys stands here, but those that depend on the state
-// of one control or window, which live with it:
-// - a held Space presses a button once: the button is pressed on the release
-//   and takes no repeat, the repeats arriving flagged from here; Qt's
-//   QAbstractButton does it for every control built on PlainButton
-//   (controls/), which every pressed control is;
-// - a held arrow brings an answer out of view into view once and then does
-//   nothing more (questions/TScrollBox): only the question area knows what is
-//   in view;
-// - the repeats of a shortcut held on the results window (copy, save,
-//   print), which come on as plain keys, are dropped there rather than typed
-//   (TResultados::takeHeldShortcut): they are that window's commands. Esc,
-//   held or not, never closes that window, so it needs no rule here.
-// And it must be asked first, before any filter, which RaciomarApp::notify
-// sees to.
-class HeldKeys : public QObject
+// Pure: it sees records of events and windows, and the keyboard's state comes
+// with each release (InputGate asks the platform).
+class HeldKeys
 {
-    Q_OBJECT
-
 public:
-    // Whether the key of an event is down at this moment; empty when the
-    // platform cannot tell.
-    using KeyboardQuery = std::function<std::optional<bool>(const QKeyEvent &)>;
+    // A window came up (not again from minimised) or went.
+    void windowCameUp(const void *window);
+    void windowWentAway(const void *window);
 
-    explicit HeldKeys(QObject *parent = nullptr, KeyboardQuery keyboard = platformKeyboard());
-
-    // The X server's keymap on X11; none elsewhere.
-    static KeyboardQuery platformKeyboard();
-
-    // Whether `receiver` is where a key event stops first: the keyboard
-    // grabber, else the control that has the focus of its window, else that
-    // window. A key the control ignores then travels up through its parents;
-    // whatever judges keys judges each one there, once.
-    static bool isFirstReceiver(const QObject *receiver);
-
-    // Judges `event` when it is a key from the keyboard at its window, and
-    // true takes it: dropped, or sent on flagged as a repeat. Anything else
-    // passes untouched.
-    bool takeFromKeyboard(QObject *receiver, QEvent *event);
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    InputVerdict judge(const InputEvent &event);
 
 private:
-    enum class Verdict { Pass, AsRepeat, Drop };
     struct Key
     {
         quint64 since = 0; // when it went down here; 0 when that was never seen
@@ -91,18 +49,14 @@ private:
         quint64 fakeReleaseAt = 0; // time of its last release while still down
     };
 
-    static quint32 idOf(const QKeyEvent &event);
-    static const QWidget *receivingWindow(const QWindow *window);
-    bool isRepeat(const QKeyEvent &press) const;
-    bool heldBefore(const Key &key, const QWidget *window) const;
-    Verdict pressVerdict(const QKeyEvent &press, const QWidget *window) const;
-    Verdict takePress(const QKeyEvent &press, const QWidget *window, QObject *receiver);
-    Verdict takeRelease(const QKeyEvent &release, const QWidget *window);
-    static void send(QObject *receiver, const QKeyEvent &original, QEvent::Type type, bool repeat);
+    bool isRepeat(const InputEvent &press) const;
+    bool heldBefore(const Key &key, const void *window) const;
+    InputVerdict pressVerdict(const InputEvent &press) const;
+    InputVerdict takePress(const InputEvent &press);
+    InputVerdict takeRelease(const InputEvent &release);
 
-    KeyboardQuery m_keyboard;
     QHash<quint32, Key> m_down;
-    QHash<const QWidget *, quint64> m_shownAt;
+    QHash<const void *, quint64> m_shownAt;
     // Advances with every key going down and every window coming up.
     quint64 m_clock = 0;
 };

@@ -1,7 +1,6 @@
 #include "app/InputFilters.h"
 
-#include "app/PrimaryButtonOnly.h"
-#include "app/TypeAheadGuard.h"
+#include "app/InputGate.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -59,7 +58,7 @@ protected:
     {
         if (!watched->isWidgetType() || !isWatchedEvent(event->type()))
             return false;
-        if (isKeyEvent(event->type()) && !HeldKeys::isFirstReceiver(watched))
+        if (isKeyEvent(event->type()) && !InputGate::isFirstReceiver(watched))
             return false;
         auto *widget = static_cast<QWidget *>(watched);
         const QPointer<QWidget> alive(widget);
@@ -95,9 +94,8 @@ private:
     int m_handing = 0;
 };
 
-// Created with the first watch or with install, whichever comes first, and
-// always before the filters of the whole program: it sees only what they let
-// through.
+// Created with the first watch. It stands on the application, so that it
+// sees only what the rules of the gate, judged before any filter, let through.
 Watchers *watchers()
 {
     static QPointer<Watchers> current;
@@ -108,44 +106,7 @@ Watchers *watchers()
     return current;
 }
 
-// The HeldKeys of install, while the application has it.
-QPointer<HeldKeys> &heldKeys()
-{
-    static QPointer<HeldKeys> held;
-    return held;
-}
-
 } // namespace
-
-HeldKeys *install(HeldKeys::KeyboardQuery keyboard)
-{
-    if (!qApp || heldKeys())
-        return nullptr;
-    // The filter installed last sees an event first.
-    //
-    // 0. The watchers of windows and their parts see what is left (above).
-    watchers();
-    // 1. TypeAheadGuard drops the input that arrives just after a box closes.
-    //    It needs no history: whatever is dropped is gone for every control.
-    auto *guard = new TypeAheadGuard(qApp);
-    qApp->installEventFilter(guard);
-    // 2. PrimaryButtonOnly keeps the other mouse buttons off buttons, before the
-    //    focus goes to whatever they were pressed on.
-    qApp->installEventFilter(new PrimaryButtonOnly(qApp));
-    // 3. HeldKeys comes before them: it sees windows come up and go, and
-    //    takes a repeat offered as a shortcut. The keys from the keyboard
-    //    the application hands it before any filter (RaciomarApp::notify),
-    //    those the guard then drops included, so it knows which keys are
-    //    down; its repeats and held keys then pass the guard in turn.
-    auto *held = new HeldKeys(qApp, std::move(keyboard));
-    qApp->installEventFilter(held);
-    heldKeys() = held;
-    // The hint style (TFlatHint) also watches the whole application, for the
-    // controls of every window. It only looks and never takes an event from
-    // the others, so where it stands changes nothing. PixelFonts does too,
-    // while a form is being built, for font changes only.
-    return held;
-}
 
 void watch(QWidget *root, QObject *owner, Watcher watcher)
 {

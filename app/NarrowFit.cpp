@@ -44,6 +44,7 @@ public:
     AfterFirstFrame(QWidget *window, std::function<void()> task)
         : QObject(window), m_task(std::move(task))
     {
+        setObjectName(QString::fromLatin1(NarrowFit::pendingCheckName));
         window->installEventFilter(this);
     }
 
@@ -86,18 +87,25 @@ bool NarrowFit::apply(const QList<QWidget *> &widgets, const Test &fits)
     return false;
 }
 
-int NarrowFit::search(const QList<QWidget *> &widgets, const Test &fits)
+int NarrowFit::search(const QList<QWidget *> &widgets, const Test &fits, int narrowest)
 {
     if (allFit(widgets, fits, QFont::Unstretched))
         return QFont::Unstretched;
     // Halving the range: each width tried loads a font.
-    int fitting = QFont::UltraCondensed;
+    int fitting = narrowest;
     int tooWide = QFont::Unstretched;
     while (tooWide - fitting > 1) {
         const int middle = (fitting + tooWide) / 2;
         (allFit(widgets, fits, middle) ? fitting : tooWide) = middle;
     }
     return fitting;
+}
+
+int NarrowFit::narrowTo(QWidget *widget, const Test &fits, int narrowest)
+{
+    const int stretch = search({widget}, fits, narrowest);
+    setStretch({widget}, stretch);
+    return stretch;
 }
 
 bool NarrowFit::isLeast(const QList<QWidget *> &widgets, const Test &fits, int stretch)

@@ -1,10 +1,10 @@
 #pragma once
 
+#include <QFont>
 #include <QList>
 
 #include <functional>
 
-class QFont;
 class QWidget;
 class TLMDLabel;
 
@@ -26,13 +26,22 @@ public:
     using Test = std::function<bool(const QWidget *, const QFont &)>;
 
     static constexpr const char *storedProperty = "fitStretch";
+    // The question asked after the first frame waits as a child of the
+    // window under this name, and is gone once it has been answered.
+    static constexpr const char *pendingCheckName = "narrowFitPendingCheck";
 
     // Gives the widgets their stretch. True when the stored one fits (it may
     // still widen after the first frame); false when it had to be searched
     // (or none was stored).
     static bool apply(const QList<QWidget *> &widgets, const Test &fits);
-    // The least narrowing with which every widget fits, worked out afresh.
-    static int search(const QList<QWidget *> &widgets, const Test &fits);
+    // The least narrowing with which every widget fits, worked out afresh;
+    // `narrowest` when none down to it fits.
+    static int search(const QList<QWidget *> &widgets, const Test &fits,
+                      int narrowest = QFont::UltraCondensed);
+    // A text that changes while the window is up (a name): narrowed at once as
+    // little as lets it fit, but never below `narrowest`, below which it is
+    // cut short instead. Gives the stretch set.
+    static int narrowTo(QWidget *widget, const Test &fits, int narrowest);
     // Whether `stretch` fits and one step wider does not.
     static bool isLeast(const QList<QWidget *> &widgets, const Test &fits, int stretch);
     // The group's stretch as the form stores it; 0 when it stores none.

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "app/DroppedPresses.h"
-
-#include <QObject>
+#include "app/InputEvent.h"
 
 // Only the primary mouse button presses a button, chooses an age or answers a
 // question.
@@ -15,16 +14,12 @@
 // window, with their double clicks and their releases. Everywhere else they go
 // on as usual: the name field keeps its context menu, and a window that a box
 // blocks, which lets no press through anyway, is left alone.
-class PrimaryButtonOnly : public QObject
+//
+// Pure: InputGate tells it where a press would land.
+class PrimaryButtonOnly
 {
-    Q_OBJECT
-
 public:
-    // Watches the whole application; see InputFilters for where it stands.
-    explicit PrimaryButtonOnly(QObject *parent);
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    InputVerdict judge(const InputEvent &event);
 
 private:
     DroppedPresses m_dropped;

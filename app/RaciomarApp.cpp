@@ -2,7 +2,6 @@
 
 #include "app/Desktop.h"
 #include "app/Fonts.h"
-#include "app/InputFilters.h"
 #include "app/NoSettings.h"
 #include "app/Translations.h"
 #include "controls/Accessibility.h"
@@ -11,7 +10,7 @@
 
 #include <exception>
 
-RaciomarApp::RaciomarApp(int &argc, char **argv, std::optional<HeldKeys::KeyboardQuery> keyboard)
+RaciomarApp::RaciomarApp(int &argc, char **argv, std::optional<InputGate::KeyboardQuery> keyboard)
     : QApplication(argc, argv)
 {
     setApplicationName(QStringLiteral("Raciomar"));
@@ -21,27 +20,27 @@ RaciomarApp::RaciomarApp(int &argc, char **argv, std::optional<HeldKeys::Keyboar
     // The program decides itself when a run is over: closing a window never ends it by accident.
     setQuitOnLastWindowClosed(false);
     Fonts::install();
-    Translations::install();
+    // Before any window is built: the forms take their texts when set up.
+    Translations::install(m_language);
     NoSettings::install();
     installAccessibility();
     // The platform is asked only now that it is up.
-    m_heldKeys =
-        InputFilters::install(keyboard ? std::move(*keyboard) : HeldKeys::platformKeyboard());
+    m_gate = std::make_unique<InputGate>(keyboard ? std::move(*keyboard)
+                                                  : InputGate::platformKeyboard());
 }
 
 bool RaciomarApp::notify(QObject *receiver, QEvent *event)
 {
     try {
-        // A key from the keyboard comes to its window first, and is judged
-        // there before any filter: one installed later (a screen reader's
-        // bridge) would otherwise take it before HeldKeys saw it.
-        if (m_heldKeys && m_heldKeys->takeFromKeyboard(receiver, event))
+        // Judged before any filter: one installed later (a screen reader's
+        // bridge) would otherwise take a key before the rules saw it.
+        if (m_gate && m_gate->take(receiver, event))
             return true;
         return QApplication::notify(receiver, event);
     } catch (const std::exception &failure) {
         reportFailure(QString::fromLocal8Bit(failure.what()));
     } catch (...) {
-        reportFailure(QStringLiteral("Erro inesperado."));
+        reportFailure(tr("Erro inesperado."));
     }
     return false;
 }

@@ -2,18 +2,28 @@
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
-#include <QLocale>
 #include <QTranslator>
 
-bool Translations::install()
+namespace {
+
+bool installCatalogue(const QString &name, const QString &folder, Language language)
 {
-    // The program speaks Brazilian Portuguese whatever the desktop's language.
-    const QLocale brazil(QLocale::Portuguese, QLocale::Brazil);
-    auto *qt = new QTranslator(QCoreApplication::instance());
-    if (!qt->load(brazil, QStringLiteral("qtbase"), QStringLiteral("_"),
-                  QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        delete qt;
+    auto *translator = new QTranslator(QCoreApplication::instance());
+    if (!translator->load(Languages::locale(language), name, QStringLiteral("_"), folder)) {
+        delete translator;
         return false;
     }
-    return QCoreApplication::installTranslator(qt);
+    return QCoreApplication::installTranslator(translator);
+}
+
+} // namespace
+
+bool Translations::install(Language language)
+{
+    if (language == Language::English) {
+        // Compiled in by qt_add_translations (translations/CMakeLists.txt).
+        return installCatalogue(QStringLiteral("raciomar"), QStringLiteral(":/i18n"), language);
+    }
+    return installCatalogue(QStringLiteral("qtbase"),
+                            QLibraryInfo::path(QLibraryInfo::TranslationsPath), language);
 }

@@ -1,14 +1,12 @@
 #include "app/TypeAheadGuard.h"
 
 #include <QElapsedTimer>
-#include <QKeyEvent>
-#include <QMouseEvent>
-#include <QPointer>
-#include <QWidget>
+#include <QGuiApplication>
+#include <QStyleHints>
 
 namespace {
 
-QPointer<TypeAheadGuard> current;
+TypeAheadGuard *current = nullptr;
 
 qint64 systemNow()
 {
@@ -26,17 +24,32 @@ TypeAheadGuard::Clock &guardClock()
 
 } // namespace
 
-TypeAheadGuard::TypeAheadGuard(QObject *parent) : QObject(parent)
+TypeAheadGuard::TypeAheadGuard()
 {
     current = this;
 }
 
-TypeAheadGuard::~TypeAheadGuard() = default;
+TypeAheadGuard::~TypeAheadGuard()
+{
+    if (current == this)
+        current = nullptr;
+}
 
-void TypeAheadGuard::hold()
+int TypeAheadGuard::moment()
+{
+    const int doubleClick = qGuiApp ? qGuiApp->styleHints()->mouseDoubleClickInterval() : 0;
+    return qMax(500, doubleClick);
+}
+
+int TypeAheadGuard::unaskedMoment()
+{
+    return 2 * moment();
+}
+
+void TypeAheadGuard::hold(int ms)
 {
     if (current)
-        current->start();
+        current->start(ms);
 }
 
 bool TypeAheadGuard::holding()
@@ -44,14 +57,20 @@ bool TypeAheadGuard::holding()
     return current && !current->over();
 }
 
+void TypeAheadGuard::comesUnasked(const void *window)
+{
+    if (current && window)
+        current->m_unasked.append(window);
+}
+
 void TypeAheadGuard::setClock(Clock now)
 {
     guardClock() = now ? std::move(now) : Clock(systemNow);
 }
 
-void TypeAheadGuard::start()
+void TypeAheadGuard::start(int ms)
 {
-    m_until = guardClock()() + holdMs;
+    m_until = qMax(m_until, guardClock()() + ms);
 }
 
 bool TypeAheadGuard::over() const
@@ -59,38 +78,55 @@ bool TypeAheadGuard::over() const
     return guardClock()() >= m_until;
 }
 
-bool TypeAheadGuard::eventFilter(QObject *watched, QEvent *event)
+int TypeAheadGuard::momentOf(const void *window) const
 {
-    switch (event->type()) {
-    case QEvent::Show:
-        // Hints come and go under the mouse; only a real window counts.
-        if (!over() && watched->isWidgetType()) {
-            const auto *window = static_cast<QWidget *>(watched);
-            if (window->isWindow() && window->windowType() != Qt::ToolTip)
-                start();
+    return m_unasked.contains(window) ? unaskedMoment() : moment();
+}
+
+void TypeAheadGuard::windowCameUp(const void *window, bool onScreen)
+{
+    const int ms = momentOf(window);
+    start(ms);
+    if (!onScreen)
+        m_awaitingScreen.append({window, ms});
+}
+
+void TypeAheadGuard::windowOnScreen(const void *window)
+{
+    for (qsizetype i = 0; i < m_awaitingScreen.size(); ++i) {
+        if (m_awaitingScreen.at(i).first == window) {
+            start(m_awaitingScreen.at(i).second);
+            m_awaitingScreen.removeAt(i);
+            return;
         }
-        return false;
-    case QEvent::ShortcutOverride:
-    case QEvent::KeyPress:
-    case QEvent::KeyRelease:
-        if (over())
-            return false;
-        // Accepting the override keeps the key from being tried as a shortcut
-        // (an access key of the next box); the key itself is then dropped here.
-        event->accept();
-        return true;
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick:
-        if (over())
-            return false;
-        // A double click comes as an extra event right after its press.
-        if (event->type() == QEvent::MouseButtonPress)
-            m_droppedPresses.drop(*static_cast<QMouseEvent *>(event));
-        event->accept();
-        return true;
-    case QEvent::MouseButtonRelease:
-        return m_droppedPresses.takeRelease(*static_cast<QMouseEvent *>(event));
-    default:
-        return false;
     }
+}
+
+void TypeAheadGuard::windowWentAway(const void *window)
+{
+    m_unasked.removeAll(window);
+    m_awaitingScreen.removeIf([window](const auto &entry) { return entry.first == window; });
+}
+
+InputVerdict TypeAheadGuard::judge(const InputEvent &event)
+{
+    switch (event.kind) {
+    case InputEvent::Kind::ShortcutOffer:
+    case InputEvent::Kind::KeyPress:
+    case InputEvent::Kind::KeyRelease:
+        // A shortcut offer dropped is no shortcut (an access key of the next
+        // box); its key press is then dropped here too.
+        return over() ? InputVerdict::Pass : InputVerdict::Drop;
+    case InputEvent::Kind::ButtonPress:
+        if (over())
+            return InputVerdict::Pass;
+        m_droppedPresses.drop(event.button);
+        return InputVerdict::Drop;
+    case InputEvent::Kind::ButtonDoubleClick:
+        // Comes as an extra event right after its press.
+        return over() ? InputVerdict::Pass : InputVerdict::Drop;
+    case InputEvent::Kind::ButtonRelease:
+        return m_droppedPresses.takeRelease(event.button) ? InputVerdict::Drop : InputVerdict::Pass;
+    }
+    return InputVerdict::Pass;
 }

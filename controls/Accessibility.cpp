@@ -1,6 +1,8 @@
 #include "controls/Accessibility.h"
 
+#include "controls/EffectLabelButton.h"
 #include "controls/LabelButton.h"
+#include "controls/PanelButton.h"
 #include "controls/TFlatHintWindow.h"
 #include "controls/TFlatRadioButton.h"
 #include "controls/TImage.h"
@@ -66,11 +68,12 @@ public:
     }
 };
 
-// A panel is a control only once it takes the keyboard: then it is pressed
-// like a button, through its click() slot.
+// A panel that is pressed (PanelButton) is a control only once it takes the
+// keyboard: then it is pressed like a button, through its click() slot.
 bool isPressable(const QWidget *widget)
 {
-    return widget->focusPolicy() != Qt::NoFocus && widget->isEnabled();
+    return qobject_cast<const PanelButton *>(widget) && widget->focusPolicy() != Qt::NoFocus &&
+           widget->isEnabled();
 }
 
 QStringList withPress(const QWidget *widget, QStringList names)
@@ -83,7 +86,7 @@ QStringList withPress(const QWidget *widget, QStringList names)
 class PanelInterface : public Accessible::Container
 {
 public:
-    explicit PanelInterface(TPanel *panel) : Container(panel, QAccessible::Grouping) {}
+    explicit PanelInterface(QWidget *panel) : Container(panel, QAccessible::Grouping) {}
 
     QStringList actionNames() const override
     {
@@ -145,12 +148,15 @@ QAccessibleInterface *controlInterface(const QString &, QObject *object)
     if (qobject_cast<TLMDShapeButton *>(widget) || qobject_cast<TLMDSpeedButton *>(widget) ||
         qobject_cast<LabelButton *>(widget))
         return new Accessible::Button(widget);
-    if (qobject_cast<TLMDLabel *>(widget) || qobject_cast<TLMDFill *>(widget))
+    // The chronometer's time is pressed with the pointer; its panel is the
+    // control a reader presses.
+    if (qobject_cast<TLMDLabel *>(widget) || qobject_cast<EffectLabelButton *>(widget) ||
+        qobject_cast<TLMDFill *>(widget))
         return new Caption(widget);
     if (qobject_cast<TShape *>(widget) || qobject_cast<TImage *>(widget))
         return new Accessible::Graphic(widget);
-    if (auto *panel = qobject_cast<TPanel *>(widget))
-        return new PanelInterface(panel);
+    if (qobject_cast<TPanel *>(widget) || qobject_cast<PanelButton *>(widget))
+        return new PanelInterface(widget);
     if (auto *label = qobject_cast<TLabel *>(widget))
         return new LabelInterface(label);
     if (auto *hint = qobject_cast<TFlatHintWindow *>(widget))

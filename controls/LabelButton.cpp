@@ -11,7 +11,9 @@ LabelButton::LabelButton(QWidget *parent) : LabelButton(QString(), parent) {}
 
 LabelButton::LabelButton(const QString &text, QWidget *parent) : PlainButton(parent)
 {
-    keepWidgetDefaults();
+    // A caption's colours: its opaque box is filled with its parent's.
+    setBackgroundRole(QPalette::Window);
+    setForegroundRole(QPalette::WindowText);
     setAutoFillBackground(true);
     QAbstractButton::setText(text);
 }

@@ -2,10 +2,12 @@
 
 #include <QAbstractButton>
 
-// What every control of the program that is pressed is built on, so that the
-// rules for presses reach each one the same way: only the primary mouse
-// button (app/PrimaryButtonOnly), a held key presses once (app/HeldKeys),
-// and a screen reader presses it through its click() slot.
+// What every control of the program that is pressed as a button is built on
+// (the shape, speed and link buttons, the captions and the panel that act),
+// so that the rules for presses reach each one the same way: only the
+// primary mouse button (app/PrimaryButtonOnly), a held key presses once
+// (app/HeldKeys), and a screen reader presses it through its click() slot.
+// The choices (age groups, answer options) are radio buttons of their own.
 //
 // Qt's buttons also answer Select, Escape and the arrows (which move the
 // focus). These leave those to their window and take only a plain Space,
@@ -19,10 +21,5 @@ public:
     explicit PlainButton(QWidget *parent = nullptr);
 
 protected:
-    // For a control that was a plain widget before it was pressed: it takes
-    // no focus until given a policy, and the colours of a widget, which its
-    // children inherit, rather than those of a button.
-    void keepWidgetDefaults();
-
     void keyPressEvent(QKeyEvent *event) override;
 };

@@ -3,24 +3,26 @@
 #include "controls/Painting.h"
 
 #include <QAccessible>
-#include <QMetaMethod>
-#include <QMouseEvent>
 #include <QPainter>
 
 TLMDLabel::TLMDLabel(QWidget *parent) : TLMDLabel(QString(), parent) {}
 
-TLMDLabel::TLMDLabel(const QString &text, QWidget *parent)
-    : PlainButton(parent),
-      m_text(text), m_colors{Qt::black, Painting::lightEdge(), Painting::darkEdge(), QColor()}
+TLMDLabel::TLMDLabel(const QString &text, QWidget *parent) : QWidget(parent)
 {
-    keepWidgetDefaults();
+    m_face.text = text;
+    m_face.colors = defaultColors();
+}
+
+TLMDLabel::EffectColors TLMDLabel::defaultColors()
+{
+    return {Qt::black, Painting::lightEdge(), Painting::darkEdge(), QColor()};
 }
 
 void TLMDLabel::setText(const QString &text)
 {
-    if (text == m_text)
+    if (text == m_face.text)
         return;
-    m_text = text;
+    m_face.text = text;
     textChanged();
     // The text is the accessible name unless one is set: screen readers follow it.
     if (accessibleName().isEmpty()) {
@@ -31,49 +33,49 @@ void TLMDLabel::setText(const QString &text)
 
 void TLMDLabel::setAlignment(Qt::Alignment alignment)
 {
-    if (alignment == m_alignment)
+    if (alignment == m_face.alignment)
         return;
-    m_alignment = alignment;
+    m_face.alignment = alignment;
     update();
 }
 
 void TLMDLabel::setTextEffect(TextEffect effect)
 {
-    if (effect == m_effect)
+    if (effect == m_face.effect)
         return;
-    m_effect = effect;
+    m_face.effect = effect;
     textChanged();
 }
 
 void TLMDLabel::setTextColor(const QColor &color)
 {
-    if (color == m_colors.text)
+    if (color == m_face.colors.text)
         return;
-    m_colors.text = color;
+    m_face.colors.text = color;
     update();
 }
 
 void TLMDLabel::setLightColor(const QColor &color)
 {
-    if (color == m_colors.light)
+    if (color == m_face.colors.light)
         return;
-    m_colors.light = color;
+    m_face.colors.light = color;
     update();
 }
 
 void TLMDLabel::setShadowColor(const QColor &color)
 {
-    if (color == m_colors.shadow)
+    if (color == m_face.colors.shadow)
         return;
-    m_colors.shadow = color;
+    m_face.colors.shadow = color;
     update();
 }
 
 void TLMDLabel::setTransparent(bool transparent)
 {
-    if (transparent == m_transparent)
+    if (transparent == m_face.transparent)
         return;
-    m_transparent = transparent;
+    m_face.transparent = transparent;
     // An opaque label covers its box, so a repaint of its text (the ticking
     // chronometer) leaves what lies beneath alone.
     setAttribute(Qt::WA_OpaquePaintEvent, !transparent);
@@ -82,9 +84,9 @@ void TLMDLabel::setTransparent(bool transparent)
 
 void TLMDLabel::setBackgroundColor(const QColor &color)
 {
-    if (color == m_background)
+    if (color == m_face.background)
         return;
-    m_background = color;
+    m_face.background = color;
     update();
 }
 
@@ -98,9 +100,15 @@ void TLMDLabel::setAutoSize(bool on)
 
 QSize TLMDLabel::sizeHint() const
 {
-    const int reach = effectOffset(m_effect);
-    const QSize text = fontMetrics().boundingRect(QRect(), Qt::AlignLeft, m_text).size();
-    return QSize(text.width() + reach, std::max(text.height(), fontMetrics().height()) + reach);
+    return faceSize(this, m_face);
+}
+
+QSize TLMDLabel::faceSize(const QWidget *widget, const Face &face)
+{
+    const QFontMetrics metrics = widget->fontMetrics();
+    const int reach = effectOffset(face.effect);
+    const QSize text = metrics.boundingRect(QRect(), Qt::AlignLeft, face.text).size();
+    return QSize(text.width() + reach, std::max(text.height(), metrics.height()) + reach);
 }
 
 int TLMDLabel::effectOffset(TextEffect effect)
@@ -150,36 +158,27 @@ void TLMDLabel::drawEffectText(QPainter &painter, const QRect &box, Qt::Alignmen
 void TLMDLabel::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    const QColor background = shownBackground();
-    if (!m_transparent)
-        painter.fillRect(rect(), background);
-    painter.setFont(font());
-    EffectColors colors = m_colors;
-    colors.background = background;
-    drawEffectText(painter, rect(), m_alignment, m_text, m_effect, colors);
+    drawFace(painter, this, m_face);
 }
 
-void TLMDLabel::mousePressEvent(QMouseEvent *event)
+void TLMDLabel::drawFace(QPainter &painter, const QWidget *widget, const Face &face)
 {
-    // Unbound labels let presses through to what they stand on.
-    if (isSignalConnected(QMetaMethod::fromSignal(&TLMDLabel::clicked)))
-        PlainButton::mousePressEvent(event);
-    else
-        event->ignore();
+    const QColor background = !face.transparent && face.background.isValid()
+                                  ? face.background
+                                  : Painting::parentBackground(widget);
+    if (!face.transparent)
+        painter.fillRect(widget->rect(), background);
+    painter.setFont(widget->font());
+    EffectColors colors = face.colors;
+    colors.background = background;
+    drawEffectText(painter, widget->rect(), face.alignment, face.text, face.effect, colors);
 }
 
 void TLMDLabel::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::FontChange)
         textChanged();
-    PlainButton::changeEvent(event);
-}
-
-QColor TLMDLabel::shownBackground() const
-{
-    if (!m_transparent && m_background.isValid())
-        return m_background;
-    return Painting::parentBackground(this);
+    QWidget::changeEvent(event);
 }
 
 void TLMDLabel::textChanged()

@@ -1,13 +1,14 @@
 #pragma once
 
-#include "controls/PlainButton.h"
-
 #include <QColor>
+#include <QWidget>
 
-// A plain opaque panel with an optional one-pixel bevel. Given a focus
-// policy it is a control too, pressed as a button is, and a dotted frame
-// marks the focus.
-class TPanel : public PlainButton
+class QPainter;
+
+// A plain opaque panel with an optional one-pixel bevel. It keeps the presses
+// made on it; a panel that is pressed as a button is (the chronometer) is a
+// PanelButton, which looks the same.
+class TPanel : public QWidget
 {
     Q_OBJECT
     Q_PROPERTY(QColor color READ color WRITE setColor)
@@ -25,8 +26,15 @@ public:
     Bevel bevel() const { return m_bevel; }
     void setBevel(Bevel bevel);
 
+    // Gives `panel` the background `color`, which its children read from the
+    // palette.
+    static void colourPanel(QWidget *panel, const QColor &color);
+    // Fills the whole of `panel` with `color` (its parent's when invalid) and
+    // draws `bevel` along its edges.
+    static void paintPanel(QPainter &painter, const QWidget *panel, const QColor &color,
+                           Bevel bevel);
+
 protected:
-    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
 

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "controls/TLMDLabel.h"
-#include "principal/ClockText.h"
+#include "controls/EffectLabelButton.h"
+#include "resulta/ClockText.h"
 
-// The test window's time label `tempo`. The form gives the test's length in
-// its `Tag`; the sitting counts it down and the label shows what is left, to
-// the eye and to screen readers.
-class CountdownLabel : public TLMDLabel
+// The test window's time label `tempo`, pressed as the chronometer it stands
+// in is. The form gives the test's length in its `Tag`; the sitting counts it
+// down and the label shows what is left, to the eye and to screen readers.
+class CountdownLabel : public EffectLabelButton
 {
     Q_OBJECT
     // Declared rather than left to a dynamic property, so that uic writes
@@ -14,7 +14,7 @@ class CountdownLabel : public TLMDLabel
     Q_PROPERTY(int Tag READ testSeconds WRITE setTag)
 
 public:
-    using TLMDLabel::TLMDLabel;
+    using EffectLabelButton::EffectLabelButton;
 
     int testSeconds() const { return m_testSeconds; }
     void setTag(int seconds) { m_testSeconds = seconds; }

@@ -14,8 +14,11 @@ Sitting::Sitting(const QList<BankQuestion> &questions, int testSeconds, QObject 
     m_countdown->setInterval(1000);
     connect(m_countdown, &TLMDHiTimer::timer, this, &Sitting::tick);
     m_key.reserve(questions.size());
-    for (const BankQuestion &question : questions)
+    m_optionCounts.reserve(questions.size());
+    for (const BankQuestion &question : questions) {
         m_key.append(question.keyedOption());
+        m_optionCounts.append(int(question.options.size()));
+    }
     m_answers.fill(-1, m_key.size());
 }
 
@@ -40,17 +43,22 @@ int Sitting::nextUnanswered(int after) const
     return -1;
 }
 
-void Sitting::setTaker(const QString &name, int age)
+void Sitting::setTakerName(const QString &name)
 {
-    if (m_phase != Phase::Welcome)
-        return;
-    m_name = name;
-    m_age = age;
+    if (m_phase == Phase::Welcome)
+        m_name = name;
+}
+
+void Sitting::chooseAgeGroup(int age)
+{
+    if (m_phase == Phase::Welcome && age >= 9 && age <= 16)
+        m_age = age;
 }
 
 void Sitting::answer(int question, int option)
 {
-    if (m_phase == Phase::Concluded || question < 0 || question >= questionCount() || option < 0)
+    if (m_phase == Phase::Concluded || question < 0 || question >= questionCount() ||
+        option < 0 || option >= m_optionCounts.at(question))
         return;
     const bool first = m_answers.at(question) < 0;
     m_answers[question] = option;

@@ -59,12 +59,16 @@ public:
     // -1 when every question is answered. `after` -1 starts from the first.
     int nextUnanswered(int after) const;
 
-    // Who sits, as the welcome panel gives it. Kept from the start on.
-    void setTaker(const QString &name, int age);
+    // Who sits, as the welcome panel gives it, kept from the start on: the
+    // name, and the age group as the scoring reads it (9 to 15, 16 for "16 ou
+    // mais"; 0 while none is chosen). An age outside those is refused.
+    void setTakerName(const QString &name);
     QString takerName() const { return m_name; }
-    int takerAge() const { return m_age; }
+    void chooseAgeGroup(int age);
+    int ageGroup() const { return m_age; }
 
-    // An option given to a question; nothing once the test has ended.
+    // An option given to a question; nothing once the test has ended, nor
+    // for a question or an option its panel does not have.
     void answer(int question, int option);
 
     // From the welcome panel to the running test: the countdown starts.
@@ -90,6 +94,8 @@ private:
     int m_testSeconds = 0;
     int m_secondsLeft = 0;
     QList<int> m_key;
+    // How many options each question's panel offers.
+    QList<int> m_optionCounts;
     QList<int> m_answers;
     QString m_name;
     int m_age = 0;

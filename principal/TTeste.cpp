@@ -2,8 +2,10 @@
 #include "ui_TTeste.h"
 
 #include "app/Desktop.h"
+#include "app/InputFilters.h"
 #include "app/NarrowFit.h"
 #include "app/PixelFonts.h"
+#include "app/TypeAheadGuard.h"
 #include "controls/ColorRef.h"
 #include "controls/TFlatHint.h"
 #include "frame/BorderlessFrame.h"
@@ -13,6 +15,7 @@
 #include "questions/QuestionArea.h"
 #include "questions/QuestionBank.h"
 #include "resulta/TResultados.h"
+#include "resulta/TypedCodes.h"
 
 #include <QCloseEvent>
 #include <QFontMetrics>
@@ -20,7 +23,6 @@
 #include <QLabel>
 
 #include <algorithm>
-#include <array>
 #include <functional>
 #include <limits>
 
@@ -50,6 +52,11 @@ TTeste::TTeste(const QuestionBank &bank, QWidget *parent)
 
     m_area = new QuestionArea(bank, ui->ScrollBox1);
     ui->ScrollBox1->setWidget(m_area);
+    // The questions, created above, included.
+    InputFilters::watch(ui->ScrollBox1->viewport(), ui->ScrollBox1,
+                        [box = ui->ScrollBox1](QWidget *watched, QEvent *event) {
+                            return box->watchInput(watched, event);
+                        });
     // The questions come between "Iniciar Teste" and the side column, whose
     // chronometer (shown or hidden) comes before "Finalizar o Teste".
     if (QWidget *last = m_area->chainTabOrder(ui->LMDShapeButton2))
@@ -63,8 +70,6 @@ TTeste::TTeste(const QuestionBank &bank, QWidget *parent)
         button->setFocusPolicy(Qt::NoFocus);
     }
     showAnswered(0);
-
-    ContaTempo = m_sitting->countdown();
 
     // One hint style for the whole program, for as long as the main window lives.
     FlatHint1 = new TFlatHint(this);
@@ -85,8 +90,23 @@ void TTeste::nameForScreenReaders()
     ui->tempo->showSeconds(m_sitting->secondsLeft());
 }
 
+// Each age choice stands for its age group; checking one tells the sitting.
+void TTeste::bindAgeChoices()
+{
+    const std::pair<QAbstractButton *, int> choices[] = {
+        {ui->id9, 9},   {ui->id10, 10}, {ui->id11, 11}, {ui->id12, 12},
+        {ui->id13, 13}, {ui->id14, 14}, {ui->id15, 15}, {ui->id16, 16},
+    };
+    for (const auto &[choice, age] : choices)
+        connect(choice, &QAbstractButton::toggled, m_sitting, [this, age](bool checked) {
+            if (checked)
+                m_sitting->chooseAgeGroup(age);
+        });
+}
+
 void TTeste::bindEvents()
 {
+    bindAgeChoices();
     connect(m_sitting, &Sitting::secondsLeftChanged, this, &TTeste::ContaTempoTimer);
     connect(m_sitting, &Sitting::ended, this, &TTeste::showResults);
     connect(m_area, &QuestionArea::answered, m_sitting, &Sitting::answer);
@@ -100,8 +120,8 @@ void TTeste::bindEvents()
     // "Tempo Restante:" is only a caption: the pointer passes through it to
     // its panel, which is pressed as every button is.
     ui->Label52->setAttribute(Qt::WA_TransparentForMouseEvents);
-    connect(ui->crono, &TPanel::clicked, this, &TTeste::tempoClick);
-    connect(ui->tempo, &TLMDLabel::clicked, this, &TTeste::tempoClick);
+    connect(ui->crono, &PanelButton::clicked, this, &TTeste::tempoClick);
+    connect(ui->tempo, &EffectLabelButton::clicked, this, &TTeste::tempoClick);
     connect(ui->ocultacrono, &LabelButton::clicked, this, &TTeste::ocultacronoClick);
 }
 
@@ -114,7 +134,7 @@ QAccessibleInterface *TTeste::createAccessibleInterface()
 
 void TTeste::LMDShapeButton2Click()
 {
-    if (chosenAge() == 0) {
+    if (m_sitting->ageGroup() == 0) {
         Desktop::current().playSound(Desktop::Sound::Error);
         Desktop::current().showMessage(Desktop::Box::Error, QStringLiteral("Erro"),
                                        QStringLiteral("Selecione uma idade antes de começar"));
@@ -178,6 +198,9 @@ void TTeste::showAnswered(int count)
     ui->proximasemresposta->setEnabled(false);
     ui->proximasemresposta->setText(QStringLiteral("Todas\nrespondidas"));
     ui->proximasemresposta->setAccessibleName(QStringLiteral("Todas respondidas"));
+    // Its hint, which a screen reader hears as its description, offered to go
+    // to a question that no longer exists.
+    ui->proximasemresposta->setToolTip(QString());
 }
 
 // F3 anywhere in the running test does what "Próxima sem resposta" does. It
@@ -256,27 +279,17 @@ void TTeste::swapChronometer(QWidget *from, QWidget *to)
         to->setFocus(Qt::TabFocusReason);
 }
 
-int TTeste::chosenAge() const
-{
-    const std::array<const QAbstractButton *, 8> choices = {ui->id9,  ui->id10, ui->id11, ui->id12,
-                                                            ui->id13, ui->id14, ui->id15, ui->id16};
-    int age = 0;
-    for (std::size_t i = 0; i < choices.size(); ++i)
-        if (choices[i]->isChecked())
-            age = int(i) + 9;
-    return age;
-}
-
 bool TTeste::concluded() const
 {
     return m_sitting->phase() == Sitting::Phase::Concluded;
 }
 
-// Who sits is taken from the welcome panel as the test starts, or as the
-// instant finish comes before the start.
+// The name is taken from the welcome panel as the test starts, or as the
+// instant finish comes before the start; the age group the sitting was told
+// as it was chosen.
 void TTeste::takeWelcomeEntries()
 {
-    m_sitting->setTaker(ui->nome->text(), chosenAge());
+    m_sitting->setTakerName(ui->nome->text());
 }
 
 void TTeste::Concluir(bool instant)
@@ -292,6 +305,10 @@ void TTeste::showResults()
     Desktop::current().dismissMessages();
     // The results window goes away on every way out; only a normal close ends the run.
     auto results = std::make_unique<TResultados>(this);
+    // At the time-out the results come up in the middle of an answer: what
+    // was already on its way was meant for the question.
+    if (m_sitting->end() == Sitting::End::TimeOut)
+        TypeAheadGuard::comesUnasked(results.get());
     results->setResult(m_sitting->result());
     results->exec();
     results.reset();
@@ -300,10 +317,12 @@ void TTeste::showResults()
 
 void TTeste::FormKeyPress(QChar &key)
 {
-    const std::optional<QString> code = m_typed.take(key);
-    if (code == QLatin1String("vejagabarito.ligue"))
+    const std::optional<QString> typed = m_typed.take(key);
+    const std::optional<TypedCodes::Code> code =
+        typed ? TypedCodes::find(TypedCodes::Window::Test, *typed) : std::nullopt;
+    if (code == TypedCodes::Code::ShowAnswers)
         showAnswers();
-    if (code == QLatin1String("vitoria.final"))
+    else if (code == TypedCodes::Code::InstantFinish)
         Concluir(true);
 }
 

@@ -14,13 +14,14 @@ class QuestionArea;
 class QuestionBank;
 class Sitting;
 class TFlatHint;
-class TLMDHiTimer;
 
 // The test window: the welcome panel, the 60 questions under a 45-minute
 // countdown, and the end of the test. What the sitting is (its phase, time,
-// answers and result) is held by Sitting; the window shows it and hands the
-// user's acts to it. Each handler is named after the control and event it
-// answers (tempoClick, ContaTempoTimer), so the form and the code read together.
+// answers, who sits and the result) is held by Sitting; the window shows it
+// and hands the user's acts to it. The public handlers of the form's
+// controls are named after the control and its event (LMDShapeButton2Click,
+// tempoClick), so the form and the code read together; ContaTempoTimer
+// answers each second the sitting's countdown takes off.
 class TTeste : public QWidget, public AccessibleControl
 {
     Q_OBJECT
@@ -36,8 +37,6 @@ public:
 
     QuestionArea *questionArea() const { return m_area; }
     Sitting &sitting() const { return *m_sitting; }
-    // The sitting's countdown.
-    TLMDHiTimer *ContaTempo = nullptr;
     TFlatHint *FlatHint1 = nullptr;
 
     // Ends the test: scores it, shows the results modally and, once they are
@@ -65,12 +64,9 @@ public:
     void ocultacronoClick();
     // Sees every character typed in the window before the focused control.
     // Enter checks the characters typed since the last Enter against the
-    // show-answers and instant-finish codes and is swallowed.
+    // codes of this window (resulta/TypedCodes) and is swallowed.
     void FormKeyPress(QChar &key);
     QString digitado() const { return m_typed.typed(); }
-
-    // 9..16 for the checked age choice, 0 when none is checked.
-    int chosenAge() const;
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -78,6 +74,7 @@ protected:
 
 private:
     void bindEvents();
+    void bindAgeChoices();
     void nameForScreenReaders();
     void swapChronometer(QWidget *from, QWidget *to);
     void takeWelcomeEntries();

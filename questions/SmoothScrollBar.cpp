@@ -52,8 +52,10 @@ void SmoothScrollBar::glideTo(Target target)
 
 void SmoothScrollBar::startNext()
 {
-    if (m_pending.isEmpty())
+    if (m_pending.isEmpty()) {
+        emit cameToRest();
         return;
+    }
     const Glide glide = m_pending.dequeue();
     m_step = glide.step;
     m_remainingMoves = glide.moves;

@@ -30,6 +30,11 @@ public:
 
     bool gliding() const { return m_remainingMoves > 0; }
 
+signals:
+    // The last glide waiting has ended: the bar stands still.
+    void cameToRest();
+
+public:
     // Glides to the position `target` gives when the glide's turn comes
     // (given the position then), after the glides already waiting.
     using Target = std::function<int(int current)>;

@@ -52,9 +52,9 @@ QList<QPixmap> loadCells(const QString &file, int scale)
     }
     QList<QPixmap> cells;
     for (int i = 0; i < 4; ++i) {
-        QPixmap cell = QPixmap::fromImage(
-            strip.copy(i * TLMDRadioButton::glyphWidth * scale, 0,
-                       TLMDRadioButton::glyphWidth * scale, TLMDRadioButton::glyphHeight * scale));
+        QPixmap cell = QPixmap::fromImage(strip.copy(i * TLMDRadioButton::glyphWidth * scale, 0,
+                                                     TLMDRadioButton::glyphWidth * scale,
+                                                     TLMDRadioButton::glyphHeight * scale));
         cell.setDevicePixelRatio(scale);
         cells.append(cell);
     }
@@ -130,9 +130,8 @@ QRect TLMDRadioButton::captionRect() const
 
 QSize TLMDRadioButton::sizeHint() const
 {
-    const int captionWidth = text().isEmpty()
-                                 ? 0
-                                 : captionGap + fontMetrics().horizontalAdvance(text()) + 2;
+    const int captionWidth =
+        text().isEmpty() ? 0 : captionGap + fontMetrics().horizontalAdvance(text()) + 2;
     return {glyphLeft + glyphWidth + captionWidth, 17};
 }
 
@@ -162,9 +161,13 @@ void TLMDRadioButton::focusInEvent(QFocusEvent *event)
 {
     QAbstractButton::focusInEvent(event);
     // The focus coming back with its window (after a box, a click on the
-    // title) only shows where it was: answering is the user's move.
+    // title) only shows where it was: answering is the user's move. A press
+    // of the mouse gives the focus too, but the pointer answers as a button
+    // is clicked, on a release over the option: a press dragged off it is
+    // taken back.
     const Qt::FocusReason why = event->reason();
-    if (why == Qt::ActiveWindowFocusReason || why == Qt::PopupFocusReason)
+    if (why == Qt::ActiveWindowFocusReason || why == Qt::PopupFocusReason ||
+        why == Qt::MouseFocusReason)
         return;
     if (!isChecked())
         setChecked(true);

@@ -9,8 +9,9 @@
 #include <utility>
 
 // One answer option of a question panel. The options of a panel exclude each
-// other, an option is checked as soon as the user gives it the focus (not when
-// the focus merely comes back with its window), and once a panel
+// other, an option is checked as soon as the user gives it the focus from the
+// keyboard or a screen reader (not when the focus merely comes back with its
+// window), or clicks it with the mouse (on the release, over it), and once a panel
 // is answered it can be changed but never cleared. Tab reaches an option only
 // while it is checked; the arrow keys walk the panel's options in their tab
 // ranks, wrapping at both ends. The answer key is not here: the sitting reads

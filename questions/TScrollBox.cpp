@@ -2,8 +2,6 @@
 
 #include "questions/SmoothScrollBar.h"
 
-#include "app/InputFilters.h"
-
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPointer>
@@ -55,12 +53,9 @@ TScrollBox::TScrollBox(QWidget *parent) : QScrollArea(parent), m_bar(new SmoothS
     white.setColor(QPalette::Base, Qt::white);
     setPalette(white);
     viewport()->setAutoFillBackground(true);
-    // The questions, created later, included.
-    InputFilters::watch(viewport(), this,
-                        [this](QWidget *watched, QEvent *event) { return watch(watched, event); });
 }
 
-bool TScrollBox::watch(QWidget *watched, QEvent *event)
+bool TScrollBox::watchInput(QWidget *watched, QEvent *event)
 {
     switch (event->type()) {
     case QEvent::FocusIn: {

@@ -41,6 +41,12 @@ public:
     // Whether `control` is in view as glideIntoView leaves it, the view at rest.
     bool isInView(const QWidget *control) const;
 
+    // What the area does with the input of its view, and of every control in
+    // it, before the controls get it: the focus glides, the arrows out of view.
+    // True takes the event. Its owner shows it that input (the test window,
+    // through InputFilters::watch), the questions created later included.
+    bool watchInput(QWidget *watched, QEvent *event);
+
     QAccessibleInterface *createAccessibleInterface() override;
 
 protected:
@@ -48,7 +54,6 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    bool watch(QWidget *watched, QEvent *event);
     bool isInContent(const QWidget *control) const;
     // Where the view must stand for `control` to be in view, from `current`.
     int positionShowing(const QWidget *control, int current) const;

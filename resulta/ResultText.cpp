@@ -1,6 +1,6 @@
 #include "resulta/ResultText.h"
 
-#include "principal/ClockText.h"
+#include "resulta/ClockText.h"
 
 #include <QStringList>
 
@@ -33,6 +33,21 @@ QString oneLine(const QString &name)
         inRun = control;
     }
     return line;
+}
+
+QString spoken(const Scoring::Result &result)
+{
+    const std::pair<QString, QString> parts[] = {
+        {QStringLiteral("Nome:"), oneLine(result.name)},
+        {QStringLiteral("Idade:"), Scoring::ageText(result.age)},
+        {QStringLiteral("Seu Q.I.:"), Scoring::iqText(result.iq)},
+        {QStringLiteral("Classificação:"), Scoring::bandName(result.band)},
+    };
+    QStringList sentence;
+    for (const auto &[caption, value] : parts)
+        if (!value.isEmpty())
+            sentence.append(caption + QLatin1Char(' ') + value + QLatin1Char('.'));
+    return sentence.join(QLatin1Char(' '));
 }
 
 namespace {

@@ -38,6 +38,12 @@ Fact classification(const Scoring::Result &result);
 // The details, then the value and the classification.
 QList<Fact> facts(const Scoring::Result &result);
 
+// What a screen reader hears of the results window first, in one sentence:
+// the name, the age, the value and the band, each after the window's own
+// caption for it ("Nome: Ana. Idade: 12. Seu Q.I.: 104. Classificação:
+// Normal."); a blank one is left out.
+QString spoken(const Scoring::Result &result);
+
 // The title and one "caption: value" line per fact.
 QString plainText(const Scoring::Result &result);
 // The same as a small table, for programs that paste formatted text.

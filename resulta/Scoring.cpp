@@ -134,4 +134,15 @@ Result score(int correctAnswers, int age, bool instant)
     return result;
 }
 
+Result plusTen(const Result &result)
+{
+    if (result.iq == aboveTheTable)
+        return result;
+    Result raised = result;
+    raised.iq += 10;
+    if (const std::optional<Band> band = bandOf(raised.iq))
+        raised.band = *band;
+    return raised;
+}
+
 } // namespace Scoring

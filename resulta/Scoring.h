@@ -76,4 +76,9 @@ struct Result
 // The score of the answers; the name and the times are the caller's to add.
 Result score(int correctAnswers, int age, bool instant);
 
+// What the plus-ten code makes of a result: ten more on the IQ, and the band
+// of the new value while the classification goes on (past its end the band
+// stays). A value above the table ("160+") stays as it is.
+Result plusTen(const Result &result);
+
 } // namespace Scoring

@@ -2,7 +2,6 @@
 #include "ui_TResultados.h"
 
 #include "app/Desktop.h"
-#include "app/InputFilters.h"
 #include "app/NarrowFit.h"
 #include "app/PixelFonts.h"
 #include "app/TypeAheadGuard.h"
@@ -13,11 +12,13 @@
 #include "resulta/ResultPage.h"
 #include "resulta/ResultText.h"
 #include "resulta/ResultsAccessibility.h"
+#include "resulta/TypedCodes.h"
 
 #include <QClipboard>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMimeData>
@@ -26,6 +27,7 @@
 #include <QPrinter>
 #include <QShortcut>
 
+#include <algorithm>
 #include <utility>
 
 TResultados::TResultados(QWidget *owner) : QDialog(owner), ui(std::make_unique<Ui::TResultados>())
@@ -36,10 +38,6 @@ TResultados::TResultados(QWidget *owner) : QDialog(owner), ui(std::make_unique<U
     }
     new BorderlessFrame(this, ui->titulo, ui->Panelfechar);
     new KeyPreview(this, [this](QChar &key) { FormKeyPress(key); });
-    // Watches the same keys as the preview, and before it: watched later, it
-    // sees them first (see takeHeldShortcut).
-    InputFilters::watch(this, this,
-                        [](QWidget *, QEvent *event) { return takeHeldShortcut(event); });
     NarrowFit::fitSignature(ui->LMDLabelFill1);
     // The links keep their boxes, so that none runs into its neighbour or past
     // the window's edge; a wider font narrows all four alike instead.
@@ -115,52 +113,44 @@ void TResultados::setResult(const Scoring::Result &result)
     confirmCopy(false);
 }
 
-void TResultados::setName(const QString &name)
-{
-    Scoring::Result changed = m_result;
-    changed.name = name;
-    setResult(changed);
-}
-
-void TResultados::setIqValue(int value)
-{
-    Scoring::Result changed = m_result;
-    changed.iq = value;
-    setResult(changed);
-}
-
-void TResultados::setBand(Scoring::Band band)
-{
-    Scoring::Result changed = m_result;
-    changed.band = band;
-    setResult(changed);
-}
-
 namespace {
 
-// The space between the name and the chart's caption to its right.
+// The space left between the name and the bell curve.
 constexpr int nameGap = 4;
+// The bell's peak rises through the name's line: its left flank crosses the
+// line's lowest row at this column of the picture, and a name keeps left of it.
+constexpr int bellFlankAtName = 190;
+// A name is narrowed no further than this; a longer one is cut short.
+constexpr int narrowestName = QFont::Condensed;
 
 } // namespace
 
 void TResultados::showName()
 {
     const QString whole = ResultText::oneLine(m_result.name);
-    // The name runs from its place up to the chart's caption; a longer one is
-    // cut short with an ellipsis and shown whole in its hint.
-    const int room = ui->Label4->x() - nameGap - ui->Nome->x();
-    int width = room;
+    TLabel *nome = ui->Nome;
+    const int room = ui->Image1->x() + bellFlankAtName - nameGap - nome->x();
+    nome->setText(whole);
+    // A name too long for its room narrows as the window's fixed texts do,
+    // and one too long even narrowed is cut short with an ellipsis and shown
+    // whole in its hint. A name that fits keeps the form's font.
+    const int flags = int(nome->alignment()) | Qt::TextSingleLine;
+    NarrowFit::narrowTo(
+        nome,
+        [&](const QWidget *, const QFont &font) {
+            return QFontMetrics(font).boundingRect(QRect(0, 0, QWIDGETSIZE_MAX, nome->height()),
+                                                   flags, whole).width() <= room;
+        },
+        narrowestName);
     QString shown = whole;
-    for (int tries = 0; tries < 3; ++tries) {
-        shown = ui->Nome->fontMetrics().elidedText(whole, Qt::ElideRight, width);
-        ui->Nome->setText(shown);
-        const int over = ui->Nome->width() - room;
-        if (over <= 0)
-            break;
-        width -= over;
+    int width = room;
+    for (int tries = 0; tries < 3 && nome->width() > room; ++tries) {
+        shown = nome->fontMetrics().elidedText(whole, Qt::ElideRight, width);
+        nome->setText(shown);
+        width -= std::max(1, nome->width() - room);
     }
-    ui->Nome->setToolTip(shown == whole ? QString() : whole);
-    ui->Nome->setAccessibleName(QStringLiteral("Nome: ") + whole);
+    nome->setToolTip(shown == whole ? QString() : whole);
+    nome->setAccessibleName(QStringLiteral("Nome: ") + whole);
 }
 
 void TResultados::showAge()
@@ -184,18 +174,7 @@ void TResultados::showBand()
 
 void TResultados::describeResult()
 {
-    // In reading order, each part in the window's own words; a blank one is left out.
-    const std::pair<QString, QString> parts[] = {
-        {ui->Label1->text(), ResultText::oneLine(m_result.name)},
-        {ui->Label2->text(), Scoring::ageText(m_result.age)},
-        {ui->Label3->text(), Scoring::iqText(m_result.iq)},
-        {ui->classificacao->bandCaption() + QLatin1Char(':'), Scoring::bandName(m_result.band)},
-    };
-    QStringList sentence;
-    for (const auto &[caption, value] : parts)
-        if (!value.isEmpty())
-            sentence.append(caption + QLatin1Char(' ') + value + QLatin1Char('.'));
-    setAccessibleDescription(sentence.join(QLatin1Char(' ')));
+    setAccessibleDescription(ResultText::spoken(m_result));
 }
 
 int TResultados::highlightTop() const
@@ -323,23 +302,9 @@ void TResultados::tellFailure(const QString &what, const QString &where, const Q
 
 void TResultados::FormKeyPress(QChar &key)
 {
-    if (m_typed.take(key) == QLatin1String("maisdezpontos"))
+    const std::optional<QString> typed = m_typed.take(key);
+    if (typed && TypedCodes::find(TypedCodes::Window::Results, *typed) == TypedCodes::Code::PlusTen)
         addTenPoints();
-}
-
-bool TResultados::takeHeldShortcut(QEvent *event)
-{
-    // A shortcut held down repeats as key presses. They are commands, not
-    // typing: dropped here, they never reach the typed code or a control.
-    if (event->type() == QEvent::KeyPress) {
-        const auto *key = static_cast<QKeyEvent *>(event);
-        if (key->matches(QKeySequence::Copy) || key->matches(QKeySequence::Save) ||
-            key->matches(QKeySequence::Print)) {
-            event->accept();
-            return true;
-        }
-    }
-    return false;
 }
 
 void TResultados::keyPressEvent(QKeyEvent *event)
@@ -357,15 +322,11 @@ void TResultados::keyPressEvent(QKeyEvent *event)
 
 void TResultados::addTenPoints()
 {
-    if (m_result.iq == Scoring::aboveTheTable)
+    const Scoring::Result raised = Scoring::plusTen(m_result);
+    if (raised == m_result)
         return;
-    Scoring::Result raised = m_result;
-    raised.iq += 10;
-    const std::optional<Scoring::Band> band = Scoring::bandOf(raised.iq);
-    if (band)
-        raised.band = *band;
     setResult(raised);
-    if (!band && Scoring::carriedAway(raised.iq))
+    if (Scoring::carriedAway(raised.iq))
         Desktop::current().showMessage(Desktop::Box::Information, QStringLiteral("Informação"),
                                        QStringLiteral("po, se empolgou!?"));
 }

@@ -33,13 +33,9 @@ public:
     // A dialog whose children are read as the classification stands for them.
     QAccessibleInterface *createAccessibleInterface() override;
 
+    // Shows `result` whole: the bar moves beneath its band's row.
     void setResult(const Scoring::Result &result);
     const Scoring::Result &result() const { return m_result; }
-    // One part of the result changed, the rest kept.
-    void setName(const QString &name);
-    void setIqValue(int value);
-    // Moves the highlight bar beneath the band's row.
-    void setBand(Scoring::Band band);
 
     // The value as shown ("160+") and the band, as the result has them.
     QString iqText() const { return Scoring::iqText(m_result.iq); }
@@ -65,7 +61,7 @@ public:
 
     // Sees every character typed in the window before the focused control.
     // Enter checks the characters typed since the last Enter against the
-    // plus-ten code and is swallowed.
+    // codes of this window (resulta/TypedCodes) and is swallowed.
     void FormKeyPress(QChar &key);
     QString digitado() const { return m_typed.typed(); }
 
@@ -73,14 +69,12 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    // Takes the repeats of a held Copy, Save or Print shortcut.
-    static bool takeHeldShortcut(QEvent *event);
     void bindActions();
     void showValue();
     void showBand();
     void showName();
     void showAge();
-    // Screen readers hear the result first, in one sentence.
+    // Screen readers hear the result first, in one sentence (ResultText::spoken).
     void describeResult();
     void addTenPoints();
     void confirmCopy(bool copied);

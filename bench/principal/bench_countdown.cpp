@@ -4,6 +4,7 @@
 // then, after which the time shown must still match the time gone by.
 // Prints its numbers; it asserts nothing.
 #include "app/RaciomarApp.h"
+#include "principal/Sitting.h"
 #include "principal/TLMDHiTimer.h"
 #include "principal/TTeste.h"
 
@@ -50,8 +51,8 @@ BusyRun runBusy(QApplication &app)
     teste.show();
     BusyRun run;
     QElapsedTimer wall;
-    QObject::connect(teste.ContaTempo, &TLMDHiTimer::timer, &teste, [&] {
-        if (teste.ContaTempo->ticksHandled() % busyEvery == 0) {
+    QObject::connect(teste.sitting().countdown(), &TLMDHiTimer::timer, &teste, [&] {
+        if (teste.sitting().countdown()->ticksHandled() % busyEvery == 0) {
             busyFor(busyMs);
             ++run.busySpells;
         }
@@ -95,7 +96,7 @@ int main(int argc, char *argv[])
     double processorAtLastTick = 0;
 
     // Connected after the window's own handler: each stamp follows a handled tick.
-    QObject::connect(teste.ContaTempo, &TLMDHiTimer::timer, &teste, [&] {
+    QObject::connect(teste.sitting().countdown(), &TLMDHiTimer::timer, &teste, [&] {
         tickAt.push_back(wall.nsecsElapsed());
         if (tickAt.size() == 1)
             processorAtFirstTick = processorSeconds();
@@ -113,7 +114,7 @@ int main(int argc, char *argv[])
     std::printf("bench_countdown: %d real ticks, about %d s...\n", tickCount, tickCount);
     std::fflush(stdout);
     app.exec();
-    teste.ContaTempo->setEnabled(false);
+    teste.sitting().countdown()->setEnabled(false);
     teste.hide();
 
     std::vector<double> periods;

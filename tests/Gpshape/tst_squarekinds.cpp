@@ -1,6 +1,6 @@
-// The square kinds settle their own shape when painted: aligned, they become
-// their rectangle kind; wider than high, they narrow to a square once the
-// paint is over.
+// The square kinds settle their own shape as they are set, aligned or
+// resized, never while painting: aligned, they become their rectangle kind;
+// wider than high, they narrow to a square.
 #include "Gpshape/TManyShape.h"
 #include "support/ShapeImages.h"
 
@@ -21,7 +21,7 @@ private slots:
     void squareBecomesAsWideAsHigh();
     void smallCircleKeepsItsSize();
     void alignedCircleBecomesEllipse();
-    void paintingLeavesTheSizeAlone();
+    void aHiddenResizeIsDrawnSquareAndNarrowsWhenShown();
 };
 
 void tst_SquareKinds::squareKindResetsAlign_data()
@@ -55,11 +55,13 @@ void tst_SquareKinds::squareBecomesAsWideAsHigh()
     TManyShape s(&parent);
     s.setGeometry(10, 20, 40, 30);
     s.setShape(TManyShape::gstSquare);
-    QCOMPARE(s.width(), 40); // not before its first paint
+    QCOMPARE(s.geometry(), QRect(10, 20, 30, 30));
+    QCOMPARE(s.shape(), TManyShape::gstSquare);
+    // Widened once shown: narrowed again at once, the left edge kept.
     parent.show();
     QVERIFY(QTest::qWaitForWindowExposed(&parent));
-    QTRY_COMPARE(s.geometry(), QRect(10, 20, 30, 30));
-    QCOMPARE(s.shape(), TManyShape::gstSquare);
+    s.resize(50, 20);
+    QCOMPARE(s.geometry(), QRect(10, 20, 20, 20));
 
     // Higher than wide: kept, the figure fills the full rectangle.
     TManyShape tall;
@@ -107,7 +109,7 @@ void tst_SquareKinds::alignedCircleBecomesEllipse()
     TManyShape s(&parent);
     s.setShape(TManyShape::gstCircle);
     s.setAlign(TManyShape::alClient);
-    QCOMPARE(s.shape(), TManyShape::gstCircle);
+    QCOMPARE(s.shape(), TManyShape::gstEllipse);
     QCOMPARE(s.geometry(), QRect(0, 0, 50, 30));
     render(s);
     QCOMPARE(s.shape(), TManyShape::gstEllipse);
@@ -119,14 +121,15 @@ void tst_SquareKinds::alignedCircleBecomesEllipse()
     QCOMPARE(s.size(), QSize(50, 30));
 }
 
-void tst_SquareKinds::paintingLeavesTheSizeAlone()
+// Qt tells a hidden control its new size only as it is shown: until then it
+// is drawn as wide as high, and painting changes nothing.
+void tst_SquareKinds::aHiddenResizeIsDrawnSquareAndNarrowsWhenShown()
 {
     TManyShape s;
-    s.setGeometry(0, 0, 40, 30);
     s.setShape(TManyShape::gstSquare);
+    s.setGeometry(0, 0, 40, 30);
 
-    // Painted on an image: drawn as a 30 x 30 square, left edge kept, and
-    // the control keeps its width.
+    // Painted on an image: drawn as a 30 x 30 square, left edge kept.
     QImage img(40, 30, QImage::Format_RGB32);
     img.fill(kGround);
     {
@@ -140,11 +143,8 @@ void tst_SquareKinds::paintingLeavesTheSizeAlone()
     QCOMPARE(px(img, 30, 0), kGround);
     QCOMPARE(px(img, 39, 29), kGround);
 
-    // Through its paint event: still 40 wide when the paint returns, 30 once
-    // the events after it are handled.
-    render(s);
-    QCOMPARE(s.size(), QSize(40, 30));
-    QTRY_COMPARE(s.size(), QSize(30, 30));
+    s.show();
+    QCOMPARE(s.size(), QSize(30, 30));
     QCOMPARE(s.pos(), QPoint(0, 0));
 }
 

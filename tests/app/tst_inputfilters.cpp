@@ -1,7 +1,5 @@
 #include "app/InputFilters.h"
 
-#include "app/TypeAheadGuard.h"
-
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
@@ -64,7 +62,6 @@ private slots:
     void watchesTheWholePartInItsWindowOnly();
     void keysAtTheirFirstStopOnly();
     void laterWatchersFirstAndATakenEventStops();
-    void watchersSeeOnlyWhatTheProgramLetsThrough();
 };
 
 void TestInputFilters::watchesTheWholePartInItsWindowOnly()
@@ -142,33 +139,6 @@ void TestInputFilters::laterWatchersFirstAndATakenEventStops()
     hover(control);
     QCOMPARE(seen.log, QStringList({"last:control", "taker:control"}));
     QCOMPARE(reached, 1);
-}
-
-// The filters of the whole program come first, whether the watchers came
-// before them or after: a key the guard drops after a box is nobody's.
-void TestInputFilters::watchersSeeOnlyWhatTheProgramLetsThrough()
-{
-    QWidget window;
-    window.setFocusPolicy(Qt::StrongFocus);
-    Seen presses(QEvent::KeyPress);
-    InputFilters::watch(&window, &window, presses.watcher(QStringLiteral("before")));
-    InputFilters::install();
-    QWidget other;
-    other.setFocusPolicy(Qt::StrongFocus);
-    InputFilters::watch(&other, &other, presses.watcher(QStringLiteral("after")));
-    for (QWidget *widget : {&window, &other}) {
-        widget->show();
-        QVERIFY(QTest::qWaitForWindowExposed(widget));
-    }
-
-    TypeAheadGuard::hold();
-    QTest::keyClick(&window, Qt::Key_Q);
-    QTest::keyClick(&other, Qt::Key_Q);
-    QVERIFY2(presses.log.isEmpty(), qPrintable(presses.log.join(", ")));
-    QTRY_VERIFY(!TypeAheadGuard::holding());
-    QTest::keyClick(&window, Qt::Key_Q);
-    QTest::keyClick(&other, Qt::Key_Q);
-    QCOMPARE(presses.log, QStringList({"before:", "after:"}));
 }
 
 QTEST_MAIN(TestInputFilters)

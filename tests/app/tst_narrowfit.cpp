@@ -1,4 +1,5 @@
 #include "app/NarrowFit.h"
+#include "support/FirstFrameCheck.h"
 
 #include <QFont>
 #include <QLabel>
@@ -17,6 +18,8 @@ private slots:
     void storedStretchIsCheckedThenSearched();
     void searchFindsTheLeastNarrowing_data();
     void searchFindsTheLeastNarrowing();
+    void aChangingTextNarrowsNoFurtherThanItsFloor_data();
+    void aChangingTextNarrowsNoFurtherThanItsFloor();
 };
 
 namespace {
@@ -85,10 +88,11 @@ void TestNarrowFit::storedStretchIsCheckedThenSearched()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     // Once up, a stored stretch is also asked whether one step wider fits.
+    QVERIFY(firstFrameCheckAnswered(&window));
     if (held && atStart < QFont::Unstretched)
-        QTRY_VERIFY_WITH_TIMEOUT(tried.contains(atStart + 1), 1000);
+        QVERIFY(tried.contains(atStart + 1));
     for (const QWidget *widget : group)
-        QTRY_COMPARE_WITH_TIMEOUT(effective(widget->font()), settled, 1000);
+        QCOMPARE(effective(widget->font()), settled);
 }
 
 void TestNarrowFit::searchFindsTheLeastNarrowing_data()
@@ -109,6 +113,37 @@ void TestNarrowFit::searchFindsTheLeastNarrowing()
     QVERIFY(!NarrowFit::isLeast({&label}, fits, found - 1));
     if (found < QFont::Unstretched)
         QVERIFY(!NarrowFit::isLeast({&label}, fits, found + 1));
+}
+
+// A name: narrowed as little as lets it fit, never below its floor, under
+// which it is left for the caller to cut short; one that fits keeps the
+// form's font untouched.
+void TestNarrowFit::aChangingTextNarrowsNoFurtherThanItsFloor_data()
+{
+    QTest::addColumn<int>("widest");
+    QTest::addColumn<int>("set");
+    QTest::newRow("fits as it is") << 100 << 100;
+    QTest::newRow("fits narrowed") << 80 << 80;
+    QTest::newRow("fits at the floor") << 75 << 75;
+    QTest::newRow("too wide even at the floor") << 60 << 75;
+}
+
+void TestNarrowFit::aChangingTextNarrowsNoFurtherThanItsFloor()
+{
+    QFETCH(int, widest);
+    QFETCH(int, set);
+    QLabel label(QStringLiteral("Maria"));
+    QSet<int> tried;
+    const auto fits = [&](const QWidget *, const QFont &font) {
+        tried.insert(effective(font));
+        return effective(font) <= widest;
+    };
+    QCOMPARE(NarrowFit::narrowTo(&label, fits, QFont::Condensed), set);
+    QCOMPARE(effective(label.font()), set);
+    if (set == QFont::Unstretched)
+        QCOMPARE(label.font().stretch(), int(QFont::AnyStretch));
+    for (int stretch : tried)
+        QVERIFY2(stretch >= QFont::Condensed, qPrintable(QString::number(stretch)));
 }
 
 QTEST_MAIN(TestNarrowFit)

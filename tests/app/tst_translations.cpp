@@ -14,7 +14,7 @@ class TestTranslations : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QVERIFY(Translations::install()); }
+    void initTestCase() { QVERIFY(Translations::install(Language::Portuguese)); }
     void nameFieldMenuInPortuguese_data();
     void nameFieldMenuInPortuguese();
 };

@@ -1,93 +1,62 @@
 #include "app/TypeAheadGuard.h"
 
-#include <QMouseEvent>
+#include <QGuiApplication>
+#include <QStyleHints>
 #include <QTest>
-#include <QWidget>
-#include <QWindow>
 
-// The guard alone, given the mouse as the platform delivers it and a clock
-// the test steps: nothing of a gesture reaches a control during the moment
-// after a box, all of it after.
+// The moment after a window comes up or a box goes, judged by the rule alone
+// on a clock the test steps: nothing of a gesture passes during the moment,
+// all of it after, and the moment lasts as long as the window that started it
+// asks.
 
 namespace {
 
-// A window that notes every mouse button event it receives.
-class Recorder : public QWidget
-{
-public:
-    Recorder() { resize(100, 60); }
+using Kind = InputEvent::Kind;
 
-    QList<QEvent::Type> seen;
-
-protected:
-    bool event(QEvent *event) override
-    {
-        switch (event->type()) {
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonRelease:
-        case QEvent::MouseButtonDblClick:
-            seen.append(event->type());
-            break;
-        default:
-            break;
-        }
-        return QWidget::event(event);
-    }
-};
-
-// A press or release of a mouse button, or a whole double click, through the
-// window as the platform sends it: a double click comes as press, release,
-// press, double click, release.
 struct Step
 {
-    QEvent::Type type;
-    Qt::MouseButton button;
+    Kind kind;
+    Qt::MouseButton button = Qt::LeftButton;
 };
 using Steps = QList<Step>;
 
-void perform(const Steps &steps, QWindow *window)
+QList<Kind> passed(TypeAheadGuard &rule, const Steps &steps)
 {
-    const QPoint at(50, 30);
+    QList<Kind> through;
     for (const Step &step : steps) {
-        switch (step.type) {
-        case QEvent::MouseButtonPress:
-            QTest::mousePress(window, step.button, {}, at);
-            break;
-        case QEvent::MouseButtonRelease:
-            QTest::mouseRelease(window, step.button, {}, at);
-            break;
-        default:
-            QTest::mouseDClick(window, step.button, {}, at);
-            break;
-        }
+        InputEvent event;
+        event.kind = step.kind;
+        event.button = step.button;
+        if (rule.judge(event) == InputVerdict::Pass)
+            through.append(step.kind);
     }
+    return through;
 }
 
 } // namespace
 
 Q_DECLARE_METATYPE(Steps)
+Q_DECLARE_METATYPE(InputEvent::Kind)
 
 class TestTypeAheadGuard : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
+    void init();
     void cleanupTestCase();
     void aGestureIsDroppedWholeThenPassesWhole_data();
     void aGestureIsDroppedWholeThenPassesWhole();
+    void howLongAMomentLasts_data();
+    void howLongAMomentLasts();
 
 private:
-    Recorder m_window;
     qint64 m_now = 0;
 };
 
-void TestTypeAheadGuard::initTestCase()
+void TestTypeAheadGuard::init()
 {
     TypeAheadGuard::setClock([this] { return m_now; });
-    qApp->installEventFilter(new TypeAheadGuard(qApp));
-    m_window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&m_window));
 }
 
 void TestTypeAheadGuard::cleanupTestCase()
@@ -98,48 +67,122 @@ void TestTypeAheadGuard::cleanupTestCase()
 void TestTypeAheadGuard::aGestureIsDroppedWholeThenPassesWhole_data()
 {
     QTest::addColumn<Steps>("during");
+    QTest::addColumn<QList<Kind>>("throughDuring");
     QTest::addColumn<Steps>("after");
-    QTest::addColumn<QList<QEvent::Type>>("seen");
-    using T = QList<QEvent::Type>;
-    const auto press = QEvent::MouseButtonPress;
-    const auto release = QEvent::MouseButtonRelease;
-    const auto left = Qt::LeftButton;
+    QTest::addColumn<QList<Kind>>("through");
+    using T = QList<Kind>;
+    const Kind press = Kind::ButtonPress;
+    const Kind release = Kind::ButtonRelease;
+    const Kind dclick = Kind::ButtonDoubleClick;
     const auto right = Qt::RightButton;
-    const Steps click{{press, left}, {release, left}};
-    const Steps rightClick{{press, right}, {release, right}};
-    QTest::newRow("a second click") << click << click << T{press, release};
+    const Steps click{{press}, {release}};
+    QTest::newRow("a second click") << click << T{} << click << T{press, release};
     // The platform's second press comes to the controls as the double click.
-    const auto dclick = QEvent::MouseButtonDblClick;
-    const Steps doubleClick{{dclick, left}};
+    const Steps doubleClick{{press}, {release}, {press}, {dclick}, {release}};
     QTest::newRow("a double click")
-        << doubleClick << doubleClick << T{press, release, dclick, release};
-    QTest::newRow("a right click") << rightClick << rightClick << T{press, release};
+        << doubleClick << T{} << doubleClick << T{press, release, press, dclick, release};
+    QTest::newRow("a right click") << Steps{{press, right}, {release, right}} << T{}
+                                   << Steps{{press, right}, {release, right}} << T{press, release};
     // The dropped press is forgotten with its release: both buttons, held
     // across each other afterwards, come up where they went down.
     QTest::newRow("a right click, then both buttons crossed")
-        << rightClick << Steps{{press, left}, {press, right}, {release, left}, {release, right}}
+        << Steps{{press, right}, {release, right}} << T{}
+        << Steps{{press}, {press, right}, {release}, {release, right}}
         << T{press, press, release, release};
+    // A press made before the moment still owes its release to its control.
+    QTest::newRow("a release whose press came before")
+        << Steps{{release}} << T{release} << Steps{} << T{};
+    QTest::newRow("keys") << Steps{{Kind::ShortcutOffer}, {Kind::KeyPress}, {Kind::KeyRelease}}
+                          << T{}
+                          << Steps{{Kind::ShortcutOffer}, {Kind::KeyPress}, {Kind::KeyRelease}}
+                          << T{Kind::ShortcutOffer, Kind::KeyPress, Kind::KeyRelease};
 }
 
 void TestTypeAheadGuard::aGestureIsDroppedWholeThenPassesWhole()
 {
     QFETCH(Steps, during);
+    QFETCH(QList<Kind>, throughDuring);
     QFETCH(Steps, after);
-    QFETCH(QList<QEvent::Type>, seen);
-    m_now += TypeAheadGuard::holdMs;
-    QVERIFY(!TypeAheadGuard::holding());
-
-    TypeAheadGuard::hold();
-    m_window.seen.clear();
-    perform(during, m_window.windowHandle());
-    QCOMPARE(m_window.seen, QList<QEvent::Type>());
-
-    m_now += TypeAheadGuard::holdMs - 1;
-    QVERIFY(TypeAheadGuard::holding());
+    QFETCH(QList<Kind>, through);
+    TypeAheadGuard rule;
+    rule.start(TypeAheadGuard::moment());
+    QCOMPARE(passed(rule, during), throughDuring);
+    m_now += TypeAheadGuard::moment() - 1;
+    QVERIFY(!rule.over());
     m_now += 1;
+    QVERIFY(rule.over());
+    QCOMPARE(passed(rule, after), through);
+}
+
+namespace {
+
+// The windows are told apart by address, each one object.
+const char box[] = "box";
+const char results[] = "results";
+
+// What starts or lengthens the moment, in order, each at a time in ms from
+// the start; the window `results` comes up unasked.
+struct Event
+{
+    qint64 at;
+    enum { Shown, ShownOffScreen, OnScreen, BoxGone } what;
+    const char *window = box;
+};
+using Events = QList<Event>;
+
+} // namespace
+
+Q_DECLARE_METATYPE(Events)
+
+void TestTypeAheadGuard::howLongAMomentLasts_data()
+{
+    QTest::addColumn<Events>("events");
+    QTest::addColumn<int>("until"); // ms from the start
+    const int m = TypeAheadGuard::moment();
+    QTest::newRow("a box comes up") << Events{{0, Event::Shown}} << m;
+    QTest::newRow("a box goes") << Events{{0, Event::BoxGone}} << m;
+    QTest::newRow("the results come up unasked") << Events{{0, Event::Shown, results}} << 2 * m;
+    QTest::newRow("shown on screen later, by the window manager")
+        << Events{{0, Event::ShownOffScreen}, {300, Event::OnScreen}} << 300 + m;
+    QTest::newRow("the results on screen later")
+        << Events{{0, Event::ShownOffScreen, results}, {300, Event::OnScreen, results}}
+        << 300 + 2 * m;
+    QTest::newRow("a box goes in the results' moment, which it does not cut short")
+        << Events{{0, Event::Shown, results}, {100, Event::BoxGone}} << 2 * m;
+    QTest::newRow("the next box comes up in the moment of the last")
+        << Events{{0, Event::BoxGone}, {200, Event::Shown}} << 200 + m;
+}
+
+void TestTypeAheadGuard::howLongAMomentLasts()
+{
+    QFETCH(Events, events);
+    QFETCH(int, until);
+    TypeAheadGuard rule;
+    TypeAheadGuard::comesUnasked(results);
+    const qint64 start = m_now;
+    for (const Event &event : events) {
+        m_now = start + event.at;
+        switch (event.what) {
+        case Event::Shown:
+            rule.windowCameUp(event.window, true);
+            break;
+        case Event::ShownOffScreen:
+            rule.windowCameUp(event.window, false);
+            break;
+        case Event::OnScreen:
+            rule.windowOnScreen(event.window);
+            break;
+        case Event::BoxGone:
+            TypeAheadGuard::hold();
+            break;
+        }
+    }
+    m_now = start + until - 1;
+    QVERIFY(TypeAheadGuard::holding());
+    m_now = start + until;
     QVERIFY(!TypeAheadGuard::holding());
-    perform(after, m_window.windowHandle());
-    QCOMPARE(m_window.seen, seen);
+    // Never shorter than the desktop's double-click interval.
+    QVERIFY(TypeAheadGuard::moment() >= qGuiApp->styleHints()->mouseDoubleClickInterval());
 }
 
 QTEST_MAIN(TestTypeAheadGuard)

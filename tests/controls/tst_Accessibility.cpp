@@ -1,5 +1,7 @@
 #include "controls/Accessibility.h"
+#include "controls/EffectLabelButton.h"
 #include "controls/LabelButton.h"
+#include "controls/PanelButton.h"
 #include "controls/TFlatEdit.h"
 #include "controls/TFlatHintWindow.h"
 #include "controls/TFlatRadioButton.h"
@@ -104,7 +106,11 @@ void TestAccessibility::init()
     m_window->findChild<QWidget *>(QStringLiteral("namedDot"))->resize(0, 0);
     add<TShape>("bar")->setAccessibleName(QStringLiteral("Classificação: Normal"));
     add<TImage>("icon")->setAccessibleName(QStringLiteral("Ícone do programa"));
-    auto *clock = add<TPanel>("clockPanel");
+    add<EffectLabelButton>("pressedClock")->setText(QStringLiteral("44:58"));
+    add<TPanel>("panel")->setAccessibleName(QStringLiteral("Painel"));
+    // Given no focus policy, as the form gives it one.
+    auto *clock = add<PanelButton>("clockPanel");
+    clock->setFocusPolicy(Qt::NoFocus);
     clock->setAccessibleName(QStringLiteral("Cronômetro"));
     clock->setToolTip(QStringLiteral("Clique aqui para ocultar o cronômetro."));
     add<TLabel>("caption")->setText(QStringLiteral("Tempo Restante:"));
@@ -134,6 +140,9 @@ void TestAccessibility::roleNameAndDescription_data()
                                        << "";
     QTest::newRow("effect label") << "clock" << QAccessible::StaticText << "45:00"
                                   << "";
+    QTest::newRow("effect label that is pressed")
+        << "pressedClock" << QAccessible::StaticText << "44:58"
+        << "";
     QTest::newRow("effect label with a name")
         << "namedClock" << QAccessible::StaticText << "Tempo restante: 44:59"
         << "";
@@ -147,8 +156,11 @@ void TestAccessibility::roleNameAndDescription_data()
         << "";
     QTest::newRow("picture") << "icon" << QAccessible::Graphic << "Ícone do programa"
                              << "";
-    QTest::newRow("panel") << "clockPanel" << QAccessible::Grouping << "Cronômetro"
-                           << "Clique aqui para ocultar o cronômetro.";
+    QTest::newRow("panel") << "panel" << QAccessible::Grouping << "Painel"
+                           << "";
+    QTest::newRow("panel that is pressed")
+        << "clockPanel" << QAccessible::Grouping << "Cronômetro"
+        << "Clique aqui para ocultar o cronômetro.";
     QTest::newRow("label") << "caption" << QAccessible::StaticText << "Tempo Restante:"
                            << "";
     QTest::newRow("label that is pressed") << "copy" << QAccessible::Button << "Copiar resultado"
@@ -243,7 +255,7 @@ void TestAccessibility::hiddenControlsAreNotFocusable_data()
     QTest::newRow("shape button") << "start";
     QTest::newRow("glyph button") << "close";
     QTest::newRow("flat radio button") << "age16";
-    QTest::newRow("panel") << "clockPanel";
+    QTest::newRow("panel that is pressed") << "clockPanel";
     QTest::newRow("label that is pressed") << "copy";
 }
 

@@ -2,7 +2,7 @@
 #include "controls/LabelButton.h"
 #include "controls/TLMDShapeButton.h"
 #include "controls/TLMDSpeedButton.h"
-#include "controls/TPanel.h"
+#include "controls/PanelButton.h"
 #include "support/Activate.h"
 #include "support/FakeDesktop.h"
 
@@ -92,11 +92,11 @@ Build link()
 Build panel()
 {
     return [](Stage &stage) {
-        auto *panel = new TPanel(&stage.window);
+        auto *panel = new PanelButton(&stage.window);
         panel->setFocusPolicy(Qt::TabFocus);
         panel->setBevel(TPanel::Lowered);
         place(stage, panel, QSize(140, 49));
-        auto spy = std::make_shared<QSignalSpy>(panel, &TPanel::clicked);
+        auto spy = std::make_shared<QSignalSpy>(panel, &PanelButton::clicked);
         stage.presses = [spy] { return int(spy->count()); };
     };
 }

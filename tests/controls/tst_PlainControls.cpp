@@ -1,4 +1,5 @@
 #include "controls/LabelButton.h"
+#include "controls/PanelButton.h"
 #include "controls/Render.h"
 #include "controls/TFlatEdit.h"
 #include "controls/TImage.h"
@@ -50,6 +51,8 @@ private slots:
     void shapeOutlineOnEdgeRowsAndColumns_data();
     void shapeOutlineOnEdgeRowsAndColumns();
     void panelLoweredBevel();
+    void panelButtonLooksAsAPanel_data();
+    void panelButtonLooksAsAPanel();
     void shownPanelSparesWhatItCovers();
     void imageTakesNaturalSizeAndStaysSharp();
     void imageOfKnownSizeReadsItsFileWhenPainted();
@@ -215,8 +218,51 @@ void TestPlainControls::panelLoweredBevel()
     QCOMPARE(pixelAt(image, 70, 48), QColor(Qt::white));
     QCOMPARE(pixelAt(image, 1, 1), windowColour);
 
-    QSignalSpy clicks(&panel, &TPanel::clicked);
-    QTest::mouseClick(&panel, Qt::LeftButton, {}, QPoint(70, 20));
+    // A panel is a window of its own: it keeps the presses made on it.
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(70, 20),
+                      panel.mapToGlobal(QPointF(70, 20)), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(&panel, &press);
+    QVERIFY(press.isAccepted());
+}
+
+void TestPlainControls::panelButtonLooksAsAPanel_data()
+{
+    QTest::addColumn<int>("bevel");
+    QTest::addColumn<QColor>("color"); // invalid: the parent's
+    // The chronometer.
+    QTest::newRow("lowered, the parent's colour") << int(TPanel::Lowered) << QColor();
+    QTest::newRow("raised, a colour of its own") << int(TPanel::Raised) << QColor(Qt::white);
+    QTest::newRow("flat, a colour of its own") << int(TPanel::NoBevel) << QColor(0, 61, 121);
+}
+
+// A panel that is pressed is drawn as the plain panel of the same settings,
+// and its opaque caption takes the panel's colours, not a button's.
+void TestPlainControls::panelButtonLooksAsAPanel()
+{
+    QFETCH(int, bevel);
+    QFETCH(QColor, color);
+    std::unique_ptr<QWidget> parent(colouredParent());
+    TPanel panel(parent.get());
+    PanelButton button(parent.get());
+    panel.setBevel(TPanel::Bevel(bevel));
+    button.setBevel(TPanel::Bevel(bevel));
+    if (color.isValid()) {
+        panel.setColor(color);
+        button.setColor(color);
+    }
+    for (QWidget *face : {static_cast<QWidget *>(&panel), static_cast<QWidget *>(&button)}) {
+        face->resize(140, 49);
+        auto *caption = new TLabel(QStringLiteral("Tempo Restante:"), face);
+        caption->setGeometry(1, 1, 98, 13);
+        caption->setTransparent(false);
+    }
+    const QImage plain = renderOver(panel, Qt::magenta);
+    QCOMPARE(pixelAt(plain, 99, 2), color.isValid() ? color : windowColour);
+    QCOMPARE(renderOver(button, Qt::magenta), plain);
+
+    QSignalSpy clicks(&button, &PanelButton::clicked);
+    QTest::mouseClick(&button, Qt::LeftButton, {}, QPoint(70, 20));
     QCOMPARE(clicks.count(), 1);
 }
 

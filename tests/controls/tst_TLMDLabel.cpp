@@ -1,7 +1,9 @@
+#include "controls/EffectLabelButton.h"
 #include "controls/Render.h"
 #include "controls/TLMDLabel.h"
 #include "controls/TLMDLabelFill.h"
 
+#include <QApplication>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -58,7 +60,10 @@ private slots:
     void effectsStackShiftedCopies();
     void opaqueLabelFillsItsBox();
     void showsMarkupLiterally();
-    void clickNeedsPressAndReleaseInside();
+    void pressesGoToWhatItStandsOn();
+    void buttonLooksAsALabel_data();
+    void buttonLooksAsALabel();
+    void buttonClickNeedsPressAndReleaseInside();
     void labelFillFollowsItsText();
 };
 
@@ -132,11 +137,61 @@ void TestTLMDLabel::showsMarkupLiterally()
     QVERIFY(markup.sizeHint().width() > plain.sizeHint().width() * 3);
 }
 
-void TestTLMDLabel::clickNeedsPressAndReleaseInside()
+void TestTLMDLabel::pressesGoToWhatItStandsOn()
 {
-    TLMDLabel label(QStringLiteral("45:00"));
+    TLMDLabel label(QStringLiteral("Moxel"));
     label.resize(40, 20);
-    QSignalSpy clicks(&label, &TLMDLabel::clicked);
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(10, 10), label.mapToGlobal(QPointF(10, 10)),
+                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&label, &press);
+    QVERIFY(!press.isAccepted());
+}
+
+void TestTLMDLabel::buttonLooksAsALabel_data()
+{
+    QTest::addColumn<int>("effect");
+    QTest::addColumn<bool>("transparent");
+    // The chronometer's time.
+    QTest::newRow("raised, opaque") << int(TLMDLabel::Raised) << false;
+    QTest::newRow("raised, transparent") << int(TLMDLabel::Raised) << true;
+    QTest::newRow("shadow, opaque") << int(TLMDLabel::Shadow) << false;
+    QTest::newRow("parent colour raised, opaque") << int(TLMDLabel::ParentColorRaised) << false;
+    QTest::newRow("none, transparent") << int(TLMDLabel::NoEffect) << true;
+}
+
+// A caption that is pressed is drawn as the label of the same settings, in
+// the colours of the panel it stands on.
+void TestTLMDLabel::buttonLooksAsALabel()
+{
+    QFETCH(int, effect);
+    QFETCH(bool, transparent);
+    QWidget parent;
+    QPalette colors = parent.palette();
+    colors.setColor(QPalette::Window, background);
+    parent.setPalette(colors);
+    TLMDLabel label(QStringLiteral("44:59"), &parent);
+    EffectLabelButton button(&parent);
+    button.setText(label.text());
+    for (QWidget *face : {static_cast<QWidget *>(&label), static_cast<QWidget *>(&button)}) {
+        face->setFont(crispFont());
+        face->setProperty("alignment", int(Qt::AlignCenter));
+        face->setProperty("textColor", textColour);
+        face->setProperty("textEffect", effect);
+        face->setProperty("transparent", transparent);
+        face->resize(138, 31);
+    }
+    const QImage plain = renderOver(label, Qt::magenta);
+    QCOMPARE(pixelAt(plain, 0, 0), transparent ? QColor(Qt::magenta) : background);
+    QCOMPARE(renderOver(button, Qt::magenta), plain);
+    QCOMPARE(button.sizeHint(), label.sizeHint());
+}
+
+void TestTLMDLabel::buttonClickNeedsPressAndReleaseInside()
+{
+    EffectLabelButton label;
+    label.setText(QStringLiteral("45:00"));
+    label.resize(40, 20);
+    QSignalSpy clicks(&label, &EffectLabelButton::clicked);
     QTest::mouseClick(&label, Qt::LeftButton, {}, QPoint(10, 10));
     QCOMPARE(clicks.count(), 1);
     QTest::mousePress(&label, Qt::LeftButton, {}, QPoint(10, 10));

@@ -9,6 +9,7 @@
 #include "principal/TLMDHiTimer.h"
 #include "support/Activate.h"
 #include "support/Controls.h"
+#include "support/GuardClock.h"
 
 #include <QTest>
 
@@ -39,10 +40,14 @@ inline void chooseAge(TTeste &teste, int age)
                          TFlatRadioButton::BoxTop + TFlatRadioButton::BoxSize / 2));
 }
 
+// Shows the window and lets the person take it in: where the program's input
+// filters stand, on the clock the case moves (GuardClock), the moment in
+// which a window coming up drops input is over.
 [[nodiscard]] inline bool showWindow(TTeste &teste)
 {
     teste.show();
-    return activate(&teste);
+    const bool active = activate(&teste);
+    return GuardClock::pass() && active;
 }
 
 // From the welcome panel to a running test, as a user gets there.
@@ -60,7 +65,7 @@ inline int remaining(const TTeste &teste)
 inline void tick(TTeste &teste, int times = 1)
 {
     for (int i = 0; i < times; ++i)
-        teste.ContaTempo->deliverTick();
+        teste.sitting().countdown()->deliverTick();
 }
 
 } // namespace UserActions

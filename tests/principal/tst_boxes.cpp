@@ -12,8 +12,10 @@
 #include "questions/QuestionPanel.h"
 #include "questions/TLMDRadioButton.h"
 #include "resulta/TResultados.h"
+#include "support/GuardClock.h"
 #include "support/PlatformKeys.h"
 
+#include <QClipboard>
 #include <QDeadlineTimer>
 #include <QPointer>
 #include <QSet>
@@ -31,7 +33,8 @@ namespace {
 
 enum class Ask { Finish, ExitBySair, ExitByCloseButton, ExitByDesktop };
 enum class Dismiss { WindowManager, Esc };
-enum class Behind { Click, Key }; // input meant for the window behind a box
+enum class Behind { Click, Key };                   // input meant for the window behind a box
+enum class Twice { Space, SpaceThenReturn, Click }; // a press, and another right behind it
 
 void ask(TTeste &teste, Ask how)
 {
@@ -62,32 +65,33 @@ int remaining(const TTeste &teste)
     return teste.sitting().secondsLeft();
 }
 
+// A running test whose 45 minutes have passed: the next tick ends it.
+[[nodiscard]] bool startWithNoTimeLeft(TTeste &teste)
+{
+    start(teste);
+    UserActions::tick(teste, 2700);
+    return remaining(teste) == 0;
+}
+
 bool running(const TTeste &teste)
 {
-    return teste.isVisible() && teste.ContaTempo->enabled() && !teste.concluded();
+    return teste.isVisible() && teste.sitting().countdown()->enabled() && !teste.concluded();
 }
 
-// The guard's clock, which only the cases move.
-qint64 &now()
-{
-    static qint64 milliseconds = 0;
-    return milliseconds;
-}
+using GuardClock::now;
 
-// Lets the moment after a box closes, in which input is dropped, run out, as
-// a person's pause would.
+// Lets the moment after a window comes up or a box closes, in which input is
+// dropped, run out, as a person's pause would.
 [[nodiscard]] bool guardOver()
 {
-    now() += TypeAheadGuard::holdMs;
-    return !TypeAheadGuard::holding();
+    return GuardClock::pass();
 }
 
-// Shows a test window once the boxes of the case before are over: their keys
-// must not fall into its guard. The window is built before that, while the
-// moment runs out; showing it during the moment would start it again.
+// Shows a test window and gives the person the moment to take it in; the
+// boxes of the case before are over by then too.
 [[nodiscard]] bool showAfterTheLastBox(TTeste &teste)
 {
-    return guardOver() && UserActions::showWindow(teste);
+    return UserActions::showWindow(teste) && guardOver();
 }
 
 // Ends every box and the results if still open: a case whose windows do not
@@ -99,11 +103,15 @@ void endWhatIsOpen()
         results->LMDShapeButton1Click();
 }
 
+// How soon the case acts on a window that came up: as a person does, once
+// the window is seen, or at once, with input that was already on its way.
+enum class React { Seen, AtOnce };
+
 // Runs `then` with the modal window of class T as soon as it is up. Every
 // such window comes up at once from what the case does: one not up within
 // two seconds is not coming.
 template <typename T>
-void whenUp(QObject *context, std::function<void(T *)> then,
+void whenUp(QObject *context, std::function<void(T *)> then, React react = React::Seen,
             QDeadlineTimer deadline = QDeadlineTimer(2000), int delay = 0)
 {
     QTimer::singleShot(delay, context, [=] {
@@ -113,12 +121,14 @@ void whenUp(QObject *context, std::function<void(T *)> then,
                 endWhatIsOpen();
                 QFAIL("the box never took the keyboard");
             }
+            if (react == React::Seen)
+                now() += TypeAheadGuard::unaskedMoment();
             const QPointer<T> shown(window);
             then(window);
             if (shown) // and still there two seconds later: no answer is coming
                 QTimer::singleShot(2000, shown, endWhatIsOpen);
         } else if (!deadline.hasExpired())
-            whenUp<T>(context, then, deadline, 5);
+            whenUp<T>(context, then, react, deadline, 5);
         else // never came: end the open box rather than wait forever
             endWhatIsOpen();
     });
@@ -146,6 +156,42 @@ void type(QKeyCombination key)
 void keyEvent(QKeyCombination key, bool press, bool flagged = false)
 {
     PlatformKeys::deliver(key, press, flagged);
+}
+
+// The control that asks `how`, as the pointer or the keyboard reaches it.
+QWidget *asker(TTeste &teste, Ask how)
+{
+    switch (how) {
+    case Ask::Finish:
+        return teste.findChild<QWidget *>(QStringLiteral("finalizateste"));
+    case Ask::ExitByCloseButton:
+        return teste.findChild<QWidget *>(QStringLiteral("Sairbt"));
+    default:
+        return teste.findChild<QWidget *>(QStringLiteral("LMDShapeButton1"));
+    }
+}
+
+// A click through the window, as the platform delivers it, on the middle of `control`.
+void clickThroughWindow(QWidget *control)
+{
+    QWidget *window = control->window();
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {},
+                      control->mapTo(window, control->rect().center()));
+}
+
+// A key pressed and let go on the keyboard.
+void press(QKeyCombination key)
+{
+    keyEvent(key, true);
+    keyEvent(key, false);
+}
+
+QAbstractButton *yesOf(MessageBox *box)
+{
+    for (QAbstractButton *button : box->buttons())
+        if (box->buttonRole(button) == QMessageBox::YesRole)
+            return button;
+    return nullptr;
 }
 
 // A key held down: `repeats` release and press pairs while it stays down, as
@@ -179,6 +225,7 @@ Q_DECLARE_METATYPE(Ask)
 Q_DECLARE_METATYPE(Behind)
 Q_DECLARE_METATYPE(Desktop::Answer)
 Q_DECLARE_METATYPE(Dismiss)
+Q_DECLARE_METATYPE(Twice)
 
 class TestBoxes : public QObject
 {
@@ -201,13 +248,17 @@ private slots:
     void aKeyHeldBeforeABoxNeverAnswersIt();
     void theSecondClickThroughABoxIsDropped_data();
     void theSecondClickThroughABoxIsDropped();
+    void theInputThatOpensABoxNeverAnswersIt_data();
+    void theInputThatOpensABoxNeverAnswersIt();
+    void theResultsAtTheTimeOutKeepWhatWasOnItsWay_data();
+    void theResultsAtTheTimeOutKeepWhatWasOnItsWay();
     void aBoxOutOfSightComesBackToTheWindowItBlocks_data();
     void aBoxOutOfSightComesBackToTheWindowItBlocks();
 };
 
 void TestBoxes::initTestCase()
 {
-    TypeAheadGuard::setClock([] { return now(); });
+    GuardClock::install();
 }
 
 void TestBoxes::aDismissedQuestionKeepsTheTest_data()
@@ -330,16 +381,19 @@ void TestBoxes::keysTypedAheadDoNotReachTheResults()
     bool resultsStayed = false;
     whenUp<MessageBox>(&teste, [&](MessageBox *) {
         type(Qt::Key_S);
-        whenUp<TResultados>(&teste, [&](TResultados *results) {
-            type(Qt::Key_Escape);
-            type(Qt::Key_Return);
-            const QPointer<TResultados> shown(results);
-            QTimer::singleShot(50, &teste, [&, shown] {
-                resultsStayed = shown && shown->isVisible();
-                if (shown)
-                    shown->LMDShapeButton1Click();
-            });
-        });
+        whenUp<TResultados>(
+            &teste,
+            [&](TResultados *results) {
+                type(Qt::Key_Escape);
+                type(Qt::Key_Return);
+                const QPointer<TResultados> shown(results);
+                QTimer::singleShot(50, &teste, [&, shown] {
+                    resultsStayed = shown && shown->isVisible();
+                    if (shown)
+                        shown->LMDShapeButton1Click();
+                });
+            },
+            React::AtOnce);
     });
     ask(teste, Ask::Finish);
 
@@ -380,9 +434,7 @@ void TestBoxes::aQuestionLeftOpenClosesWithTheTest()
     BoxDesktop desktop;
     TTeste teste;
     QVERIFY(showAfterTheLastBox(teste));
-    start(teste);
-    UserActions::tick(teste, 2700);
-    QCOMPARE(remaining(teste), 0);
+    QVERIFY(startWithNoTimeLeft(teste));
 
     QPointer<MessageBox> question;
     bool questionShownWithTheResults = true;
@@ -548,6 +600,133 @@ void TestBoxes::theSecondClickThroughABoxIsDropped()
     QVERIFY(beneath->isChecked());
 }
 
+void TestBoxes::theInputThatOpensABoxNeverAnswersIt_data()
+{
+    QTest::addColumn<Ask>("how");
+    QTest::addColumn<Twice>("twice");
+    const QList<std::pair<const char *, Ask>> askers = {{"Sair", Ask::ExitBySair},
+                                                        {"Finalizar o Teste", Ask::Finish}};
+    for (const auto &[name, how] : askers) {
+        QTest::addRow("%s, Space twice", name) << how << Twice::Space;
+        QTest::addRow("%s, Space then Return", name) << how << Twice::SpaceThenReturn;
+        QTest::addRow("%s, a double click", name) << how << Twice::Click;
+    }
+    QTest::newRow("close button, a double click") << Ask::ExitByCloseButton << Twice::Click;
+}
+
+// A key pressed twice fast on a button that asks, or the button double
+// clicked with "Sim" coming up under the pointer: the second press, on its
+// way before the box was there, answers nothing. Pressed again once the box
+// can have been seen, it answers as asked.
+void TestBoxes::theInputThatOpensABoxNeverAnswersIt()
+{
+    QFETCH(Ask, how);
+    QFETCH(Twice, twice);
+    BoxDesktop desktop;
+    TTeste teste;
+    QVERIFY(showAfterTheLastBox(teste));
+    start(teste);
+    QWidget *button = asker(teste, how);
+
+    const auto again = [twice](MessageBox *box) {
+        if (twice == Twice::Click)
+            clickThroughWindow(yesOf(box));
+        else
+            press(twice == Twice::Space ? Qt::Key_Space : Qt::Key_Return);
+    };
+    QList<int> openThrough; // ms after the box came up
+    bool answeredAfterTheMoment = false;
+    whenUp<MessageBox>(
+        &teste,
+        [&](MessageBox *box) {
+            const QPointer<MessageBox> open(box);
+            if (how == Ask::Finish) // whenever the results come up: seen and left
+                whenUp<TResultados>(&teste,
+                                    [](TResultados *results) { results->LMDShapeButton1Click(); });
+            for (const int late : {0, 150, 350}) {
+                now() += late - (openThrough.isEmpty() ? 0 : openThrough.last());
+                again(box);
+                if (!open || !open->isVisible())
+                    return;
+                openThrough.append(late);
+            }
+            now() += TypeAheadGuard::moment();
+            again(box);
+            answeredAfterTheMoment = !open || !open->isVisible();
+        },
+        React::AtOnce);
+    if (twice == Twice::Click) {
+        clickThroughWindow(button);
+    } else {
+        button->setFocus(Qt::TabFocusReason);
+        press(Qt::Key_Space);
+    }
+
+    QCOMPARE(openThrough, (QList<int>{0, 150, 350}));
+    QVERIFY(answeredAfterTheMoment);
+    QCOMPARE(desktop.answers, QList<Desktop::Answer>{Desktop::Answer::Yes});
+    QCOMPARE(teste.concluded(), how == Ask::Finish);
+    QCOMPARE(desktop.terminateRequests, 1);
+}
+
+void TestBoxes::theResultsAtTheTimeOutKeepWhatWasOnItsWay_data()
+{
+    QTest::addColumn<Behind>("input");
+    QTest::addColumn<int>("late"); // ms after the results came up
+    for (const int late : {0, 100, 200, TypeAheadGuard::moment() + 100}) {
+        QTest::addRow("a click on Sair %d ms late", late) << Behind::Click << late;
+        QTest::addRow("Ctrl+C %d ms late", late) << Behind::Key << late;
+    }
+}
+
+// The person is answering as the time runs out: the results come up under a
+// click or a key already on their way, which neither close nor use them;
+// given once the window can have been seen, the same input acts.
+void TestBoxes::theResultsAtTheTimeOutKeepWhatWasOnItsWay()
+{
+    QFETCH(Behind, input);
+    QFETCH(int, late);
+    BoxDesktop desktop;
+    TTeste teste;
+    QVERIFY(showAfterTheLastBox(teste));
+    QVERIFY(startWithNoTimeLeft(teste));
+    QGuiApplication::clipboard()->clear();
+
+    bool keptThroughTheMoment = false;
+    bool actedAfterIt = false;
+    const auto act = [input](TResultados *results) {
+        if (input == Behind::Click)
+            clickThroughWindow(results->findChild<QWidget *>(QStringLiteral("LMDShapeButton1")));
+        else
+            press(Qt::CTRL | Qt::Key_C);
+    };
+    whenUp<TResultados>(
+        &teste,
+        [&](TResultados *results) {
+            const QPointer<TResultados> shown(results);
+            now() += late;
+            act(results);
+            keptThroughTheMoment =
+                shown && shown->isVisible() && QGuiApplication::clipboard()->text().isEmpty();
+            if (!shown)
+                return;
+            now() += TypeAheadGuard::unaskedMoment();
+            act(results);
+            actedAfterIt = input == Behind::Click ? !shown || !shown->isVisible()
+                                                  : !QGuiApplication::clipboard()->text().isEmpty();
+            if (shown)
+                results->LMDShapeButton1Click();
+        },
+        React::AtOnce);
+    UserActions::tick(teste); // the tick that finds no time left
+
+    QVERIFY(teste.concluded());
+    QCOMPARE(teste.sitting().end(), Sitting::End::TimeOut);
+    QVERIFY(keptThroughTheMoment);
+    QVERIFY(actedAfterIt);
+    QCOMPARE(desktop.terminateRequests, 1);
+}
+
 void TestBoxes::aBoxOutOfSightComesBackToTheWindowItBlocks_data()
 {
     QTest::addColumn<bool>("minimised");
@@ -591,6 +770,9 @@ void TestBoxes::aBoxOutOfSightComesBackToTheWindowItBlocks()
                        box->windowState() == Qt::WindowNoState;
             },
             2000);
+        // Back in view, the box is seen before it is answered: it holds
+        // input for a moment, as any window coming up does.
+        now() += TypeAheadGuard::moment();
         type(Qt::Key_N);
     });
     ask(teste, Ask::Finish);

@@ -2,6 +2,7 @@
 
 #include "UserActions.h"
 #include "app/Fonts.h"
+#include "principal/CountdownLabel.h"
 #include "principal/TLMDHiTimer.h"
 #include "resulta/TResultados.h"
 #include "support/Controls.h"
@@ -39,7 +40,7 @@ struct Running
 
     [[nodiscard]] bool start()
     {
-        teste.ContaTempo->setClock(clock.reader());
+        teste.sitting().countdown()->setClock(clock.reader());
         if (!showWindow(teste))
             return false;
         startTest(teste);
@@ -49,7 +50,7 @@ struct Running
 
 QString shown(const TTeste &teste)
 {
-    return control<TLMDLabel>(teste, "tempo")->text();
+    return control<CountdownLabel>(teste, "tempo")->text();
 }
 
 } // namespace
@@ -98,14 +99,14 @@ void TestCatchUp::eachTickIsDueOnTheStartsSchedule()
     Running run;
     QVERIFY(run.start());
     TTeste &teste = run.teste;
-    QCOMPARE(teste.ContaTempo->armedPeriod(), 1000);
+    QCOMPARE(teste.sitting().countdown()->armedPeriod(), 1000);
 
-    const auto busy = connect(teste.ContaTempo, &TLMDHiTimer::timer, &teste,
+    const auto busy = connect(teste.sitting().countdown(), &TLMDHiTimer::timer, &teste,
                               [&] { run.clock.now += handlingMs * ms; });
     run.clock.now = handledAt * ms;
     tick(teste);
     disconnect(busy);
-    QCOMPARE(teste.ContaTempo->armedPeriod(), nextWait);
+    QCOMPARE(teste.sitting().countdown()->armedPeriod(), nextWait);
     QCOMPARE(remaining(teste), 2699);
 }
 
@@ -119,7 +120,7 @@ void TestCatchUp::missedTicksAreHandledUntilTheTimeMatches()
     TTeste &teste = run.teste;
 
     QList<QString> captions;
-    connect(teste.ContaTempo, &TLMDHiTimer::timer, &teste,
+    connect(teste.sitting().countdown(), &TLMDHiTimer::timer, &teste,
             [&] { captions << shown(teste); });
     run.clock.now = 30'500 * ms;
     tick(teste); // the wake-up that comes after the stall
@@ -131,10 +132,10 @@ void TestCatchUp::missedTicksAreHandledUntilTheTimeMatches()
     QCOMPARE(captions.first(), QStringLiteral("44:59"));
     QCOMPARE(captions.at(14), QStringLiteral("44:45"));
     // Caught up: the 31st is due half a second on.
-    QCOMPARE(teste.ContaTempo->armedPeriod(), 500);
+    QCOMPARE(teste.sitting().countdown()->armedPeriod(), 500);
     QTest::qWait(50);
     QCOMPARE(remaining(teste), 2670);
-    QCOMPARE(teste.ContaTempo->ticksHandled(), 30);
+    QCOMPARE(teste.sitting().countdown()->ticksHandled(), 30);
 }
 
 // A handling that runs an event loop of its own (as a box does) while ticks
@@ -147,9 +148,9 @@ void TestCatchUp::catchUpTicksNeverOverlap()
 
     int depth = 0;
     int deepest = 0;
-    connect(teste.ContaTempo, &TLMDHiTimer::timer, &teste, [&] {
+    connect(teste.sitting().countdown(), &TLMDHiTimer::timer, &teste, [&] {
         deepest = std::max(deepest, ++depth);
-        if (teste.ContaTempo->ticksHandled() == 3) {
+        if (teste.sitting().countdown()->ticksHandled() == 3) {
             QEventLoop inner;
             QTimer::singleShot(100, &inner, &QEventLoop::quit);
             inner.exec();
@@ -168,16 +169,16 @@ void TestCatchUp::aStopEndsTheCatchUp()
     QVERIFY(run.start());
     TTeste &teste = run.teste;
 
-    connect(teste.ContaTempo, &TLMDHiTimer::timer, &teste, [&] {
-        if (teste.ContaTempo->ticksHandled() == 10)
-            teste.ContaTempo->setEnabled(false);
+    connect(teste.sitting().countdown(), &TLMDHiTimer::timer, &teste, [&] {
+        if (teste.sitting().countdown()->ticksHandled() == 10)
+            teste.sitting().countdown()->setEnabled(false);
     });
     run.clock.now = 60'000 * ms;
     tick(teste);
-    QTRY_VERIFY(!teste.ContaTempo->enabled());
+    QTRY_VERIFY(!teste.sitting().countdown()->enabled());
     QTest::qWait(50);
     QCOMPARE(remaining(teste), 2690);
-    QVERIFY(!teste.ContaTempo->isArmed());
+    QVERIFY(!teste.sitting().countdown()->isArmed());
 }
 
 // A program stalled beyond the 45 minutes catches up to 0:00 and concludes
@@ -203,14 +204,14 @@ void TestCatchUp::aStallPastTheEndConcludesOnce()
     tick(teste);
     // The catch-up itself may take a while on a loaded machine; the end must
     // follow it at once.
-    QTRY_VERIFY_WITH_TIMEOUT(teste.concluded() || teste.ContaTempo->ticksHandled() > 2701, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(teste.concluded() || teste.sitting().countdown()->ticksHandled() > 2701, 20000);
     QTRY_VERIFY_WITH_TIMEOUT(teste.concluded() && resultsSeen == 1, 1000);
     QCOMPARE(shownWithTheResults, QStringLiteral("0:00"));
-    QCOMPARE(teste.ContaTempo->ticksHandled(), 2701);
+    QCOMPARE(teste.sitting().countdown()->ticksHandled(), 2701);
     QCOMPARE(run.desktop.terminateRequests, 1);
     QTest::qWait(50);
     QCOMPARE(resultsSeen, 1);
-    QVERIFY(!teste.ContaTempo->isArmed());
+    QVERIFY(!teste.sitting().countdown()->isArmed());
 }
 
 QTEST_MAIN(TestCatchUp)

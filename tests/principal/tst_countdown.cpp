@@ -6,11 +6,11 @@
 #include "app/Fonts.h"
 #include "app/TypeAheadGuard.h"
 #include "controls/LabelButton.h"
+#include "controls/PanelButton.h"
 #include "controls/TFlatEdit.h"
-#include "controls/TLMDLabel.h"
 #include "controls/TLMDShapeButton.h"
-#include "controls/TPanel.h"
-#include "principal/ClockText.h"
+#include "principal/CountdownLabel.h"
+#include "resulta/ClockText.h"
 #include "support/Controls.h"
 #include "support/FakeDesktop.h"
 
@@ -105,12 +105,12 @@ void TestCountdown::nothingCountsBeforeTheStart()
     FakeDesktop desktop;
     TTeste teste;
     QVERIFY(showWindow(teste));
-    QVERIFY(!teste.ContaTempo->enabled());
-    QVERIFY(!teste.ContaTempo->isArmed());
+    QVERIFY(!teste.sitting().countdown()->enabled());
+    QVERIFY(!teste.sitting().countdown()->isArmed());
     // A tick that somehow arrived would find the countdown off.
     tick(teste, 3);
     QCOMPARE(remaining(teste), 2700);
-    QCOMPARE(control<TLMDLabel>(teste, "tempo")->text(), QStringLiteral("45:00"));
+    QCOMPARE(control<CountdownLabel>(teste, "tempo")->text(), QStringLiteral("45:00"));
 }
 
 void TestCountdown::theStartArmsAOneSecondClock()
@@ -118,17 +118,17 @@ void TestCountdown::theStartArmsAOneSecondClock()
     FakeDesktop desktop;
     TTeste teste;
     qint64 nowNs = 0;
-    teste.ContaTempo->setClock([&] { return nowNs; });
+    teste.sitting().countdown()->setClock([&] { return nowNs; });
     QVERIFY(showWindow(teste));
-    QCOMPARE(teste.ContaTempo->interval(), 1000);
+    QCOMPARE(teste.sitting().countdown()->interval(), 1000);
     startTest(teste);
-    QVERIFY(teste.ContaTempo->enabled());
-    QCOMPARE(teste.ContaTempo->armedPeriod(), 1000);
-    QCOMPARE(teste.ContaTempo->timerType(), Qt::PreciseTimer);
+    QVERIFY(teste.sitting().countdown()->enabled());
+    QCOMPARE(teste.sitting().countdown()->armedPeriod(), 1000);
+    QCOMPARE(teste.sitting().countdown()->timerType(), Qt::PreciseTimer);
     // A tick handled on time leaves the next a whole period away.
     nowNs = 1'000'000'000;
     tick(teste);
-    QCOMPARE(teste.ContaTempo->armedPeriod(), 1000);
+    QCOMPARE(teste.sitting().countdown()->armedPeriod(), 1000);
 }
 
 void TestCountdown::theFirstSecondIsCountedOffByTheClock()
@@ -138,7 +138,7 @@ void TestCountdown::theFirstSecondIsCountedOffByTheClock()
     QVERIFY(showWindow(teste));
     startTest(teste);
     QTRY_COMPARE_WITH_TIMEOUT(remaining(teste), 2699, 20000);
-    QCOMPARE(control<TLMDLabel>(teste, "tempo")->text(), QStringLiteral("44:59"));
+    QCOMPARE(control<CountdownLabel>(teste, "tempo")->text(), QStringLiteral("44:59"));
 }
 
 void TestCountdown::countsDownToTheConclusion()
@@ -156,17 +156,17 @@ void TestCountdown::countsDownToTheConclusion()
         tick(teste);
         QCOMPARE(remaining(teste), 2700 - ticks);
         if (shown.contains(ticks))
-            QCOMPARE(control<TLMDLabel>(teste, "tempo")->text(), shown.value(ticks));
+            QCOMPARE(control<CountdownLabel>(teste, "tempo")->text(), shown.value(ticks));
     }
     // 0:00 stays up for a whole period; the next tick ends the test.
     QVERIFY(!teste.concluded());
-    QVERIFY(teste.ContaTempo->isArmed());
+    QVERIFY(teste.sitting().countdown()->isArmed());
     QCOMPARE(desktop.terminateRequests, 0);
 
     ResultsProbe probe;
     bool clockArmedUnderResults = true;
     probe.whileShown = [&](TResultados *) {
-        clockArmedUnderResults = teste.ContaTempo->isArmed();
+        clockArmedUnderResults = teste.sitting().countdown()->isArmed();
         // A tick on its way while the results are up is not handled.
         tick(teste);
     };
@@ -178,9 +178,9 @@ void TestCountdown::countsDownToTheConclusion()
     QVERIFY(!clockArmedUnderResults);
     QVERIFY(teste.concluded());
     QCOMPARE(remaining(teste), 0);
-    QCOMPARE(control<TLMDLabel>(teste, "tempo")->text(), QStringLiteral("0:00"));
+    QCOMPARE(control<CountdownLabel>(teste, "tempo")->text(), QStringLiteral("0:00"));
     QCOMPARE(desktop.terminateRequests, 1);
-    QVERIFY(!teste.ContaTempo->isArmed());
+    QVERIFY(!teste.sitting().countdown()->isArmed());
     // Time running out asks nothing.
     QVERIFY(desktop.messages.isEmpty());
 }
@@ -204,7 +204,7 @@ void TestCountdown::ticksGoOnWhileAQuestionIsOpen()
     QString shownUnderTheBox;
     desktop.whileBoxOpen = [&] {
         tick(teste, 25);
-        shownUnderTheBox = control<TLMDLabel>(teste, "tempo")->text();
+        shownUnderTheBox = control<CountdownLabel>(teste, "tempo")->text();
     };
     desktop.answers << Desktop::Answer::No;
     ask(teste, question);
@@ -213,7 +213,7 @@ void TestCountdown::ticksGoOnWhileAQuestionIsOpen()
     // The time spent in the box is spent of the test, which goes on.
     QCOMPARE(remaining(teste), 2665);
     QVERIFY(!teste.concluded());
-    QVERIFY(teste.ContaTempo->isArmed());
+    QVERIFY(teste.sitting().countdown()->isArmed());
     tick(teste);
     QCOMPARE(remaining(teste), 2664);
 }
@@ -224,7 +224,7 @@ void TestCountdown::theClockRunsInsideRealModalLoops()
     Desktop::install(nullptr);
     TTeste teste;
     QVERIFY(showWindow(teste));
-    teste.ContaTempo->setInterval(20); // short periods only to keep the test quick
+    teste.sitting().countdown()->setInterval(20); // short periods only to keep the test quick
     startTest(teste);
     QTRY_VERIFY_WITH_TIMEOUT(remaining(teste) < 2700, 20000);
 
@@ -253,7 +253,7 @@ void TestCountdown::theClockRunsInsideRealModalLoops()
     QVERIFY(whenShown > 0);
     QVERIFY2(whenAnswered <= whenShown - 3, "no tick was handled while the box was up");
     QVERIFY(!teste.concluded());
-    QVERIFY(teste.ContaTempo->isArmed());
+    QVERIFY(teste.sitting().countdown()->isArmed());
     QVERIFY(!Desktop::current().terminating());
 }
 
@@ -323,15 +323,15 @@ void TestCountdown::noTickAfterAStop()
         teste.Concluir(true);
         break;
     case Stop::TimerOff:
-        teste.ContaTempo->setEnabled(false);
+        teste.sitting().countdown()->setEnabled(false);
         break;
     }
-    QVERIFY(!teste.ContaTempo->enabled());
-    QVERIFY(!teste.ContaTempo->isArmed());
+    QVERIFY(!teste.sitting().countdown()->enabled());
+    QVERIFY(!teste.sitting().countdown()->isArmed());
     // A tick that was already due when the countdown stopped is dropped.
     tick(teste, 3);
     QCOMPARE(remaining(teste), 2696);
-    QCOMPARE(control<TLMDLabel>(teste, "tempo")->text(), QStringLiteral("44:56"));
+    QCOMPARE(control<CountdownLabel>(teste, "tempo")->text(), QStringLiteral("44:56"));
     QCOMPARE(probe.windowsSeen, stop == Stop::TimerOff ? 0 : 1);
 }
 
@@ -345,7 +345,7 @@ void TestCountdown::noTickOnceTheRunIsEnding()
     desktop.requestTerminate();
     tick(teste, 3);
     QCOMPARE(remaining(teste), 2698);
-    QVERIFY(!teste.ContaTempo->isArmed());
+    QVERIFY(!teste.sitting().countdown()->isArmed());
 }
 
 void TestCountdown::hidingTheChronometerDoesNotPauseIt_data()
@@ -368,18 +368,18 @@ void TestCountdown::hidingTheChronometerDoesNotPauseIt()
     QWidget *target = teste.findChild<QWidget *>(hiddenBy);
     // On the panel, a point that none of its labels covers.
     click(target, hiddenBy == QLatin1String("crono") ? QPoint(120, 6) : QPoint());
-    QVERIFY(!control<TPanel>(teste, "crono")->isVisible());
+    QVERIFY(!control<PanelButton>(teste, "crono")->isVisible());
     QVERIFY(control<LabelButton>(teste, "ocultacrono")->isVisible());
-    QVERIFY(teste.ContaTempo->isArmed());
+    QVERIFY(teste.sitting().countdown()->isArmed());
 
     tick(teste, 5);
     QCOMPARE(remaining(teste), 2692);
     click(control<LabelButton>(teste, "ocultacrono"));
-    QVERIFY(control<TPanel>(teste, "crono")->isVisible());
+    QVERIFY(control<PanelButton>(teste, "crono")->isVisible());
     QVERIFY(!control<LabelButton>(teste, "ocultacrono")->isVisible());
-    QCOMPARE(control<TLMDLabel>(teste, "tempo")->text(), QStringLiteral("44:52"));
+    QCOMPARE(control<CountdownLabel>(teste, "tempo")->text(), QStringLiteral("44:52"));
     tick(teste);
-    QCOMPARE(control<TLMDLabel>(teste, "tempo")->text(), QStringLiteral("44:51"));
+    QCOMPARE(control<CountdownLabel>(teste, "tempo")->text(), QStringLiteral("44:51"));
     QVERIFY(desktop.messages.isEmpty());
 }
 

@@ -6,16 +6,17 @@
 #include "app/Fonts.h"
 #include "app/TypeAheadGuard.h"
 #include "controls/LabelButton.h"
+#include "controls/PanelButton.h"
 #include "controls/TFlatEdit.h"
 #include "controls/TFlatHint.h"
 #include "controls/TFlatRadioButton.h"
 #include "controls/TImage.h"
-#include "controls/TLMDLabel.h"
 #include "controls/TLMDLabelFill.h"
 #include "controls/TLMDShapeButton.h"
 #include "controls/TLMDSpeedButton.h"
 #include "controls/TPanel.h"
 #include "controls/TShape.h"
+#include "principal/CountdownLabel.h"
 #include "questions/QuestionArea.h"
 #include "questions/QuestionPanel.h"
 #include "questions/TLMDRadioButton.h"
@@ -70,18 +71,18 @@ Desktop::Answer fakeAnswer(Reply reply)
 bool onWelcome(const TTeste &teste)
 {
     return control<TPanel>(teste, "PainelOculto")->isVisible() &&
-           !control<TPanel>(teste, "crono")->isVisible() &&
+           !control<PanelButton>(teste, "crono")->isVisible() &&
            !control<TLMDShapeButton>(teste, "finalizateste")->isVisible() &&
-           !control<LabelButton>(teste, "ocultacrono")->isVisible() && !teste.ContaTempo->enabled();
+           !control<LabelButton>(teste, "ocultacrono")->isVisible() && !teste.sitting().countdown()->enabled();
 }
 
 bool running(const TTeste &teste)
 {
     return !control<TPanel>(teste, "PainelOculto")->isVisible() &&
-           control<TPanel>(teste, "crono")->isVisible() &&
+           control<PanelButton>(teste, "crono")->isVisible() &&
            control<TLMDShapeButton>(teste, "finalizateste")->isVisible() &&
            !control<LabelButton>(teste, "ocultacrono")->isVisible() &&
-           teste.ContaTempo->enabled() && !teste.concluded();
+           teste.sitting().countdown()->enabled() && !teste.concluded();
 }
 
 const QString finishQuestion = QStringLiteral(
@@ -149,16 +150,16 @@ void TestFlow::opensOnTheWelcomePanel()
     QVERIFY(showWindow(teste));
 
     QVERIFY(onWelcome(teste));
-    QVERIFY(!teste.ContaTempo->isArmed());
+    QVERIFY(!teste.sitting().countdown()->isArmed());
     QCOMPARE(teste.size(), QSize(624, 476));
     QCOMPARE(teste.palette().color(QPalette::Window), QColor(175, 191, 205));
     QCOMPARE(teste.windowTitle(), QStringLiteral("Raciomar"));
     QCOMPARE(QApplication::focusWidget(), control<TFlatEdit>(teste, "nome"));
     QVERIFY(control<TFlatEdit>(teste, "nome")->text().isEmpty());
     QVERIFY(qobject_cast<QLineEdit *>(control<TFlatEdit>(teste, "nome")));
-    QCOMPARE(teste.chosenAge(), 0);
+    QCOMPARE(teste.sitting().ageGroup(), 0);
     QCOMPARE(remaining(teste), 2700);
-    QCOMPARE(control<TLMDLabel>(teste, "tempo")->text(), QStringLiteral("45:00"));
+    QCOMPARE(control<CountdownLabel>(teste, "tempo")->text(), QStringLiteral("45:00"));
     // The welcome panel covers the question area exactly.
     QCOMPARE(control<TPanel>(teste, "PainelOculto")->geometry(),
              control<TScrollBox>(teste, "ScrollBox1")->geometry());
@@ -227,16 +228,16 @@ void TestFlow::anySingleAgeStarts()
     chooseAge(teste, age == 9 ? 16 : 9);
     startTest(teste, age);
 
-    QCOMPARE(teste.chosenAge(), age);
+    QCOMPARE(teste.sitting().ageGroup(), age);
     for (int other = 9; other <= 16; ++other)
         QCOMPARE(ageChoice(teste, other)->isChecked(), other == age);
     QVERIFY(running(teste));
     QVERIFY(desktop.messages.isEmpty());
     QVERIFY(desktop.sounds.isEmpty());
     // The time starts at the click: nothing is counted off yet.
-    QCOMPARE(teste.ContaTempo->armedPeriod(), 1000);
+    QCOMPARE(teste.sitting().countdown()->armedPeriod(), 1000);
     QCOMPARE(remaining(teste), 2700);
-    QCOMPARE(control<TLMDLabel>(teste, "tempo")->text(), QStringLiteral("45:00"));
+    QCOMPARE(control<CountdownLabel>(teste, "tempo")->text(), QStringLiteral("45:00"));
     QCOMPARE(control<TFlatEdit>(teste, "nome")->text(), name);
 }
 
@@ -328,10 +329,10 @@ void TestFlow::finishActsOnlyOnYes()
         QCOMPARE(probe.name, QStringLiteral("Rui"));
         QCOMPARE(probe.age, QStringLiteral("14"));
         QVERIFY(teste.concluded());
-        QVERIFY(!teste.ContaTempo->enabled());
+        QVERIFY(!teste.sitting().countdown()->enabled());
         QCOMPARE(desktop->terminateRequests, 1);
         // The chronometer keeps the last time it showed.
-        QCOMPARE(control<TLMDLabel>(teste, "tempo")->text(), QStringLiteral("44:55"));
+        QCOMPARE(control<CountdownLabel>(teste, "tempo")->text(), QStringLiteral("44:55"));
     } else {
         QCOMPARE(probe.windowsSeen, 0);
         QVERIFY(running(teste));

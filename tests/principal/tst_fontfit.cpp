@@ -4,6 +4,7 @@
 #include "principal/TTeste.h"
 #include "resulta/TResultados.h"
 #include "support/FakeDesktop.h"
+#include "support/FirstFrameCheck.h"
 
 #include <QApplication>
 #include <QFontDatabase>
@@ -163,7 +164,8 @@ void TestFontFit::textsFitTheirBoxes()
         QVERIFY2(fits(widget, widget->font()), qPrintable(widget->objectName()));
     // The least narrowing, once the window is up.
     showWindow();
-    QTRY_VERIFY_WITH_TIMEOUT(NarrowFit::isLeast(widgets, fits, stretchOf(widgets.first())), 1000);
+    QVERIFY(firstFrameCheckAnswered(m_window.get()));
+    QVERIFY(NarrowFit::isLeast(widgets, fits, stretchOf(widgets.first())));
 }
 
 void TestFontFit::textsFitWithAnotherFontSet_data()
@@ -194,7 +196,8 @@ void TestFontFit::textsFitWithAnotherFontSet()
     }
     // The least narrowing, once the window is up: one step wider would not fit.
     showWindow();
-    QTRY_VERIFY_WITH_TIMEOUT(NarrowFit::isLeast(widgets, fits, stretchOf(widgets.first())), 1000);
+    QVERIFY(firstFrameCheckAnswered(m_window.get()));
+    QVERIFY(NarrowFit::isLeast(widgets, fits, stretchOf(widgets.first())));
 }
 
 void TestFontFit::resultLinksStayApart_data()

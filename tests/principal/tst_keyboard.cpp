@@ -1,3 +1,4 @@
+#include "controls/PanelButton.h"
 #include "principal/TTeste.h"
 
 #include "ResultsProbe.h"
@@ -133,7 +134,7 @@ void TestKeyboard::welcomeTabCycle()
     backward.removeFirst();
     backward.append(QStringLiteral("nome"));
     QCOMPARE(walk(int(backward.size()), true), backward);
-    QCOMPARE(teste.chosenAge(), 0);
+    QCOMPARE(teste.sitting().ageGroup(), 0);
     QVERIFY(desktop.messages.isEmpty());
 }
 
@@ -152,7 +153,7 @@ void TestKeyboard::startingNeedsAnAgeAlsoByKeyboard()
     walk(4, true); // back to "13"
     QCOMPARE(focusName(), QStringLiteral("id13"));
     press(Qt::Key_Space);
-    QCOMPARE(teste.chosenAge(), 13);
+    QCOMPARE(teste.sitting().ageGroup(), 13);
     walk(4);
     // A screen reader announces every control the keyboard lands on, even on the way.
     QStringList landedOn;
@@ -163,7 +164,7 @@ void TestKeyboard::startingNeedsAnAgeAlsoByKeyboard()
     press(Qt::Key_Space);
     disconnect(watching);
     QVERIFY(!control<TPanel>(teste, "PainelOculto")->isVisible());
-    QVERIFY(teste.ContaTempo->isArmed());
+    QVERIFY(teste.sitting().countdown()->isArmed());
     // The keyboard goes straight on to the first question, unanswered.
     QCOMPARE(landedOn, QStringList{QStringLiteral("Questao1")});
     QCOMPARE(focusName(), QStringLiteral("Questao1"));
@@ -315,7 +316,7 @@ void TestKeyboard::chronometerHiddenAndShownByKeyboard()
     focusFinish(teste);
     press(Qt::Key_Backtab, Qt::ShiftModifier);
     QCOMPARE(focusName(), QStringLiteral("crono"));
-    auto *crono = control<TPanel>(teste, "crono");
+    auto *crono = control<PanelButton>(teste, "crono");
     auto *showAgain = control<LabelButton>(teste, "ocultacrono");
 
     press(Qt::Key_Space);
@@ -349,7 +350,7 @@ void TestKeyboard::arrowsMoveTheAgeChoice()
     auto &[desktop, teste] = session;
     walk(1);
     press(Qt::Key_Space);
-    QCOMPARE(teste.chosenAge(), 9);
+    QCOMPARE(teste.sitting().ageGroup(), 9);
 
     const QList<std::pair<Qt::Key, int>> moves = {
         {Qt::Key_Right, 10}, {Qt::Key_Right, 11}, {Qt::Key_Down, 12},  {Qt::Key_Right, 13},
@@ -359,11 +360,11 @@ void TestKeyboard::arrowsMoveTheAgeChoice()
     for (const auto &[key, age] : moves) {
         press(key);
         QCOMPARE(focusName(), QStringLiteral("id%1").arg(age));
-        QCOMPARE(teste.chosenAge(), age);
+        QCOMPARE(teste.sitting().ageGroup(), age);
     }
     QCOMPARE(walk(2), QStringList({"id11", "id12"}));
     QCOMPARE(walk(2, true), QStringList({"id11", "id10"}));
-    QCOMPARE(teste.chosenAge(), 10);
+    QCOMPARE(teste.sitting().ageGroup(), 10);
     QVERIFY(desktop.messages.isEmpty());
 }
 

@@ -67,7 +67,7 @@ void TestLayout::tabRunsThroughTheEntriesThenTheOptions()
         QCOMPARE(QApplication::focusWidget(), entries.at(i));
     }
     // Tabbing over the ages chooses none of them.
-    QCOMPARE(teste.chosenAge(), 0);
+    QCOMPARE(teste.sitting().ageGroup(), 0);
     // "Iniciar Teste" follows the last age, then the questions from the panel
     // first in tab order, each panel before its options.
     const auto panels = teste.questionArea()->panels();

@@ -1,9 +1,7 @@
 #include "principal/TTeste.h"
 
 #include "UserActions.h"
-#include "app/Fonts.h"
-#include "app/InputFilters.h"
-#include "app/Translations.h"
+#include "app/RaciomarApp.h"
 #include "controls/TFlatEdit.h"
 #include "controls/TLMDShapeButton.h"
 #include "questions/QuestionArea.h"
@@ -13,6 +11,7 @@
 #include "questions/TScrollBox.h"
 #include "support/Controls.h"
 #include "support/FakeDesktop.h"
+#include "support/GuardClock.h"
 
 #include <QMenu>
 #include <QSignalSpy>
@@ -32,7 +31,8 @@ struct Session
     FakeDesktop desktop;
     TTeste teste;
 
-    [[nodiscard]] bool show() { return UserActions::showWindow(teste); }
+    // Shown, and looked at before the first click.
+    [[nodiscard]] bool show() { return UserActions::showWindow(teste) && GuardClock::pass(); }
     [[nodiscard]] bool start()
     {
         if (!show())
@@ -68,9 +68,19 @@ struct Session
 
 enum class Target { Option, Age, Button, Countdown, CountdownCaption, ShowAgain };
 
+// Where a press goes down and where it comes up, for the options of question 2.
+enum class Spot { Option, Neighbour, Prompt };
+struct Press
+{
+    Spot down;
+    QList<Spot> path; // the pointer moves there, in order, before coming up
+    bool answers;
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(Target)
+Q_DECLARE_METATYPE(Press)
 Q_DECLARE_METATYPE(Qt::MouseButton)
 Q_DECLARE_METATYPE(Qt::Key)
 
@@ -79,23 +89,16 @@ class TestPointer : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void aDoubleClickAnswersWhatItLandsOn_data();
     void aDoubleClickAnswersWhatItLandsOn();
     void otherButtonsDoNothing_data();
     void otherButtonsDoNothing();
+    void anOptionIsAnsweredByAReleaseOverIt_data();
+    void anOptionIsAnsweredByAReleaseOverIt();
     void theNameFieldKeepsItsMenu();
     void anArrowFirstBringsAScrolledAnswerBack_data();
     void anArrowFirstBringsAScrolledAnswerBack();
 };
-
-void TestPointer::initTestCase()
-{
-    Fonts::install();
-    QVERIFY(Translations::install());
-    InputFilters::install();
-    QApplication::setQuitOnLastWindowClosed(false);
-}
 
 void TestPointer::aDoubleClickAnswersWhatItLandsOn_data()
 {
@@ -216,7 +219,7 @@ void TestPointer::otherButtonsDoNothing()
     QWidget *focus = QApplication::focusWidget();
     QVERIFY(focus && focus != clicked);
     const QList<int> answers = session.answers();
-    const int age = teste.chosenAge();
+    const int age = teste.sitting().ageGroup();
     const bool welcome = control<QWidget>(teste, "PainelOculto")->isVisible();
     const bool chronometer = control<QWidget>(teste, "crono")->isVisible();
 
@@ -225,7 +228,7 @@ void TestPointer::otherButtonsDoNothing()
 
     QCOMPARE(QApplication::focusWidget(), focus);
     QCOMPARE(session.answers(), answers);
-    QCOMPARE(teste.chosenAge(), age);
+    QCOMPARE(teste.sitting().ageGroup(), age);
     QCOMPARE(control<QWidget>(teste, "PainelOculto")->isVisible(), welcome);
     QCOMPARE(control<QWidget>(teste, "crono")->isVisible(), chronometer);
     QVERIFY(session.desktop.messages.isEmpty());
@@ -239,6 +242,60 @@ void TestPointer::otherButtonsDoNothing()
         QVERIFY(!control<QWidget>(teste, "crono")->isVisible());
     if (target == Target::ShowAgain)
         QVERIFY(control<QWidget>(teste, "crono")->isVisible());
+}
+
+void TestPointer::anOptionIsAnsweredByAReleaseOverIt_data()
+{
+    QTest::addColumn<Press>("press");
+    const auto O = Spot::Option;
+    const auto N = Spot::Neighbour;
+    const auto P = Spot::Prompt;
+    QTest::newRow("pressed and let go on it") << Press{O, {}, true};
+    QTest::newRow("dragged off to the prompt") << Press{O, {P}, false};
+    QTest::newRow("dragged off to the next option") << Press{O, {N}, false};
+    QTest::newRow("dragged off and back") << Press{O, {P, O}, true};
+    QTest::newRow("pressed on the prompt, let go on it") << Press{P, {O}, false};
+    QTest::newRow("pressed on the next option, let go on it") << Press{N, {O}, false};
+}
+
+// Question 2 answered with its first option, then a press on its third: the
+// answer moves only when the press comes up over the option it went down on,
+// as a button is clicked. A press taken elsewhere keeps the earlier answer.
+void TestPointer::anOptionIsAnsweredByAReleaseOverIt()
+{
+    QFETCH(Press, press);
+    Session session;
+    QVERIFY(session.start());
+    const QList<TLMDRadioButton *> options = session.question(2)->options();
+    UserActions::click(options.first(), QPoint(8, 8));
+    QVERIFY(options.first()->isChecked());
+    const QList<int> before = session.answers();
+    const auto spot = [&](Spot where) {
+        switch (where) {
+        case Spot::Option:
+            return session.inWindow(options.at(2), QPoint(8, 8));
+        case Spot::Neighbour:
+            return session.inWindow(options.at(3), QPoint(8, 8));
+        case Spot::Prompt:
+            break;
+        }
+        return session.inWindow(session.question(2), QPoint(4, 4));
+    };
+    QWindow *window = session.teste.windowHandle();
+
+    QTest::mousePress(window, Qt::LeftButton, {}, spot(press.down));
+    QPoint at = spot(press.down);
+    for (const Spot step : press.path) {
+        at = spot(step);
+        QTest::mouseMove(window, at);
+    }
+    QTest::mouseRelease(window, Qt::LeftButton, {}, at);
+
+    QCOMPARE(options.at(2)->isChecked(), press.answers);
+    QCOMPARE(options.first()->isChecked(), !press.answers);
+    QVERIFY(!options.at(3)->isChecked());
+    QCOMPARE(session.answers() != before, press.answers);
+    QCOMPARE(session.teste.sitting().answeredCount(), 1);
 }
 
 void TestPointer::theNameFieldKeepsItsMenu()
@@ -309,5 +366,12 @@ void TestPointer::anArrowFirstBringsAScrolledAnswerBack()
     QVERIFY(!options.first()->isChecked());
 }
 
-QTEST_MAIN(TestPointer)
+// The mouse goes the program's way: the application judges it first.
+int main(int argc, char *argv[])
+{
+    GuardClock::install();
+    RaciomarApp app(argc, argv);
+    TestPointer test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_pointer.moc"

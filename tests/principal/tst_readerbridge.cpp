@@ -7,6 +7,7 @@
 #include "app/TypeAheadGuard.h"
 #include "controls/TLMDShapeButton.h"
 #include "resulta/TResultados.h"
+#include "support/GuardClock.h"
 #include "support/PlatformKeys.h"
 
 #include <QPointer>
@@ -73,7 +74,7 @@ private:
 
 bool running(const TTeste &teste)
 {
-    return teste.isVisible() && teste.ContaTempo->enabled() && !teste.concluded();
+    return teste.isVisible() && teste.sitting().countdown()->enabled() && !teste.concluded();
 }
 
 void tap(QKeyCombination key)
@@ -82,14 +83,11 @@ void tap(QKeyCombination key)
     PlatformKeys::deliver(key, false);
 }
 
-// The guard's clock, which only the cases move.
-qint64 now = 0;
-
-// Lets the moment after a box, in which input is dropped, run out, as a
-// person's pause would.
+// Lets the moment after a window comes up or a box goes, in which input is
+// dropped, run out, as a person's pause would.
 void waitAMoment()
 {
-    now += TypeAheadGuard::holdMs;
+    GuardClock::now() += TypeAheadGuard::unaskedMoment();
 }
 
 // Runs `then` once a box is up with the keyboard, after a pause; a box nobody
@@ -167,6 +165,7 @@ struct Stage
     {
         if (!UserActions::showWindow(teste))
             return false;
+        waitAMoment();
         if (started)
             UserActions::startTest(teste, 12);
         return true;
@@ -322,7 +321,7 @@ void TestReaderBridge::aKeyHeldBeforeABoxNeverAnswersIt()
 
 int main(int argc, char *argv[])
 {
-    TypeAheadGuard::setClock([] { return now; });
+    GuardClock::install();
     RaciomarApp app(argc, argv, isDown);
     TestReaderBridge test;
     return QTest::qExec(&test, argc, argv);

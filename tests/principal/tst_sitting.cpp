@@ -70,6 +70,8 @@ private slots:
     void zeroStaysUpForAWholeSecond();
     void theCountdownStopsAtTheEnd();
     void answersCanChangeButNotGoBack();
+    void answersOutOfRangeAreRefused_data();
+    void answersOutOfRangeAreRefused();
     void nothingIsTakenAfterTheEnd();
     void theNextUnansweredGoesRound();
     void whoSitsIsFixedAtTheStart();
@@ -107,7 +109,8 @@ void TestSitting::endsOnceAndScoresWhatItHolds()
     Clocked clocked;
     Sitting &sitting = clocked.sitting;
     QSignalSpy ended(&sitting, &Sitting::ended);
-    sitting.setTaker(QStringLiteral("Ana"), 9);
+    sitting.setTakerName(QStringLiteral("Ana"));
+    sitting.chooseAgeGroup(9);
     sitting.answer(0, 1);
     sitting.answer(1, 0);
     sitting.answer(1, 2);
@@ -187,10 +190,36 @@ void TestSitting::answersCanChangeButNotGoBack()
     QCOMPARE(sitting.correctAnswers(), 1);
 }
 
+void TestSitting::answersOutOfRangeAreRefused_data()
+{
+    QTest::addColumn<int>("question");
+    QTest::addColumn<int>("option");
+    // The third question has two options, the others three.
+    QTest::newRow("question -1") << -1 << 0;
+    QTest::newRow("question past the last") << 3 << 0;
+    QTest::newRow("option -1") << 0 << -1;
+    QTest::newRow("option past the panel's") << 2 << 2;
+}
+
+// A refused answer leaves the one given before in place and signals nothing.
+void TestSitting::answersOutOfRangeAreRefused()
+{
+    QFETCH(int, question);
+    QFETCH(int, option);
+    Sitting sitting(threeQuestions(), 2700);
+    sitting.answer(0, 1);
+    sitting.answer(2, 1);
+    QSignalSpy count(&sitting, &Sitting::answeredCountChanged);
+    sitting.answer(question, option);
+    QCOMPARE(sitting.answers(), (QList<int>{1, -1, 1}));
+    QCOMPARE(sitting.answeredCount(), 2);
+    QCOMPARE(count.size(), 0);
+}
+
 void TestSitting::nothingIsTakenAfterTheEnd()
 {
     Sitting sitting(threeQuestions(), 2700);
-    sitting.setTaker(QString(), 10);
+    sitting.chooseAgeGroup(10);
     QVERIFY(sitting.start());
     sitting.answer(0, 1);
     QVERIFY(sitting.conclude(End::Finish));
@@ -219,9 +248,16 @@ void TestSitting::theNextUnansweredGoesRound()
 void TestSitting::whoSitsIsFixedAtTheStart()
 {
     Sitting sitting(threeQuestions(), 2700);
-    sitting.setTaker(QStringLiteral("Rui"), 12);
+    sitting.setTakerName(QStringLiteral("Rui"));
+    QCOMPARE(sitting.ageGroup(), 0);
+    sitting.chooseAgeGroup(12);
+    // Ages the welcome panel does not offer change nothing.
+    for (int refused : {8, 17, 0, -1})
+        sitting.chooseAgeGroup(refused);
+    QCOMPARE(sitting.ageGroup(), 12);
     QVERIFY(sitting.start());
-    sitting.setTaker(QStringLiteral("Outro"), 16);
+    sitting.setTakerName(QStringLiteral("Outro"));
+    sitting.chooseAgeGroup(16);
     QVERIFY(sitting.conclude(End::Finish));
     QCOMPARE(sitting.result().name, QStringLiteral("Rui"));
     QCOMPARE(sitting.result().age, 12);

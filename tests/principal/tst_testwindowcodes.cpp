@@ -6,6 +6,7 @@
 #include "controls/TFlatEdit.h"
 #include "controls/TPanel.h"
 #include "questions/TLMDRadioButton.h"
+#include "resulta/FinishedTest.h"
 #include "resulta/TResultados.h"
 #include "support/AnswerOptions.h"
 #include "support/Controls.h"
@@ -220,7 +221,7 @@ void TestTestWindowCodes::randomTypingActsOnlyOnExactCodes()
 
     // The results window on top of it, with its own buffer.
     TResultados results(m_teste);
-    results.setIqValue(100);
+    results.setResult(showingIq(100));
     results.show();
     QVERIFY(activate(&results));
     model.clear();

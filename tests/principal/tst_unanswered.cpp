@@ -15,6 +15,8 @@
 #include "support/AnswerOptions.h"
 #include "support/Controls.h"
 #include "support/FakeDesktop.h"
+#include "support/Glides.h"
+#include "support/GuardClock.h"
 #include "support/PlatformKeys.h"
 
 #include <QAccessibleActionInterface>
@@ -72,7 +74,7 @@ struct Running
     TScrollBox *box() const { return control<TScrollBox>(teste, "ScrollBox1"); }
     [[nodiscard]] bool settled() const
     {
-        return QTest::qWaitFor([&] { return !box()->smoothBar()->gliding(); }, 3000);
+        return glidesEnd(box()->smoothBar());
     }
     // The question whose panel or option has the keyboard, 0 for none.
     int questionWithTheKeyboard() const
@@ -239,6 +241,10 @@ void TestUnanswered::noneLeftDisablesItAndSaysSo()
     QVERIFY(!run.next()->isEnabled());
     QCOMPARE(run.next()->text(), QStringLiteral("Todas\nrespondidas"));
     QCOMPARE(run.next()->accessibleName(), QStringLiteral("Todas respondidas"));
+    // Nothing left offers to lead on, to the eye or the ear.
+    QCOMPARE(run.next()->toolTip(), QString());
+    QCOMPARE(QAccessible::queryAccessibleInterface(run.next())->text(QAccessible::Description),
+             QString());
     run.question(9)->optionAt(0)->setFocus(Qt::TabFocusReason);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F3);
     QCOMPARE(QApplication::focusWidget(), run.question(9)->optionAt(0));
@@ -346,6 +352,7 @@ void TestUnanswered::theFinishQuestionSaysWhatIsLeft()
 // Keys from the keyboard go the program's way: the application judges them first.
 int main(int argc, char *argv[])
 {
+    GuardClock::install();
     RaciomarApp app(argc, argv, isDown);
     TestUnanswered test;
     return QTest::qExec(&test, argc, argv);

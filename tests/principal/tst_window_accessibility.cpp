@@ -1,3 +1,4 @@
+#include "controls/PanelButton.h"
 #include "principal/TTeste.h"
 
 #include "ResultsProbe.h"
@@ -227,7 +228,7 @@ void TestWindowAccessibility::chronometerHiddenAndShownByTheReader()
     QVERIFY(chronometer->state().focusable);
     QVERIFY(!find(&teste, QAccessible::Button, showAgain));
     chronometer->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    QTRY_VERIFY(control<TPanel>(teste, "crono")->isHidden());
+    QTRY_VERIFY(control<PanelButton>(teste, "crono")->isHidden());
     QVERIFY(!find(&teste, QAccessible::Grouping, QStringLiteral("Cronômetro")));
 
     QAccessibleInterface *back = find(&teste, QAccessible::Button, showAgain);
@@ -236,7 +237,7 @@ void TestWindowAccessibility::chronometerHiddenAndShownByTheReader()
     QCOMPARE(back->actionInterface()->actionNames().value(0),
              QAccessibleActionInterface::pressAction());
     back->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    QTRY_VERIFY(!control<TPanel>(teste, "crono")->isHidden());
+    QTRY_VERIFY(!control<PanelButton>(teste, "crono")->isHidden());
     QVERIFY(control<LabelButton>(teste, "ocultacrono")->isHidden());
     QVERIFY(find(&teste, QAccessible::Grouping, QStringLiteral("Cronômetro")));
     QVERIFY(!find(&teste, QAccessible::Button, showAgain));

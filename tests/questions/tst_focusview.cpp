@@ -1,3 +1,4 @@
+#include "app/InputFilters.h"
 #include "questions/QuestionArea.h"
 #include "questions/QuestionBank.h"
 #include "questions/QuestionPanel.h"
@@ -5,6 +6,7 @@
 #include "questions/TLMDRadioButton.h"
 #include "questions/TScrollBox.h"
 #include "support/Activate.h"
+#include "support/Glides.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
@@ -56,7 +58,7 @@ private:
     }
     bool settled() const
     {
-        return QTest::qWaitFor([&] { return !m_box->smoothBar()->gliding(); }, 3000);
+        return glidesEnd(m_box->smoothBar());
     }
 
     TScrollBox *m_box = nullptr;
@@ -69,6 +71,9 @@ void TestFocusView::init()
     m_box->resize(473, 401);
     m_area = new QuestionArea(QuestionBank::shipped());
     m_box->setWidget(m_area);
+    InputFilters::watch(m_box->viewport(), m_box, [box = m_box](QWidget *watched, QEvent *event) {
+        return box->watchInput(watched, event);
+    });
     m_area->chainTabOrder(nullptr);
     m_box->show();
     QVERIFY(activate(m_box));

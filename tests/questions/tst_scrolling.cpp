@@ -1,8 +1,10 @@
+#include "app/InputFilters.h"
 #include "questions/QuestionArea.h"
 #include "questions/QuestionBank.h"
 #include "questions/QuestionPanel.h"
 #include "questions/SmoothScrollBar.h"
 #include "questions/TScrollBox.h"
+#include "support/Glides.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -33,6 +35,9 @@ void TestScrolling::init()
     m_box->resize(473, 401);
     m_area = new QuestionArea(QuestionBank::shipped());
     m_box->setWidget(m_area);
+    InputFilters::watch(m_box->viewport(), m_box, [box = m_box](QWidget *watched, QEvent *event) {
+        return box->watchInput(watched, event);
+    });
     m_box->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_box));
 }
@@ -48,7 +53,7 @@ QList<int> TestScrolling::positionsAfter(QAbstractSlider::SliderAction action, i
     bar->setValue(start);
     QSignalSpy moved(bar, &QAbstractSlider::valueChanged);
     bar->triggerAction(action);
-    if (!QTest::qWaitFor([&] { return !bar->gliding(); }, 2000))
+    if (!glidesEnd(bar))
         return {};
     QList<int> positions;
     for (const QList<QVariant> &call : moved)

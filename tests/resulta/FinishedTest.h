@@ -17,3 +17,13 @@ inline Scoring::Result finishedTest(const QString &name, int correct, int age, b
     result.secondsUsed = 1930;
     return result;
 }
+
+// That test as the plus-ten code can leave it, showing `iq` with the band of
+// that value (the top one past the classification's end).
+inline Scoring::Result showingIq(int iq, const QString &name = QStringLiteral("Ana"))
+{
+    Scoring::Result result = finishedTest(name, 25, 12);
+    result.iq = iq;
+    result.band = Scoring::bandOf(iq).value_or(Scoring::Band::MuitoSuperior);
+    return result;
+}

@@ -1,5 +1,6 @@
 #include "resulta/TResultados.h"
 
+#include "FinishedTest.h"
 #include "Gpshape/TManyShape.h"
 #include "app/Fonts.h"
 #include "controls/Accessibility.h"
@@ -203,7 +204,7 @@ void TestResultsAccessibility::rowsAreReadOneByOne()
 {
     QFETCH(int, iq);
     QFETCH(int, row);
-    m_window->setBand(*Scoring::bandOf(iq));
+    m_window->setResult(showingIq(iq));
     QAccessibleInterface *list = classification();
     QVERIFY(list);
     const QStringList bands = {"Muito Inferior", "Inferior", "Normal Inferior", "Normal",
@@ -238,7 +239,7 @@ void TestResultsAccessibility::rowsAreReadOneByOne()
 
 void TestResultsAccessibility::plusTenRenamesValueAndBand()
 {
-    m_window->setIqValue(110);
+    m_window->setResult(showingIq(110));
     for (QChar key : QStringLiteral("maisdezpontos\r"))
         m_window->FormKeyPress(key);
     QVERIFY(AccessibleTree::find(m_window.get(), QAccessible::StaticText,

@@ -1,14 +1,19 @@
 #include "resulta/TResultados.h"
 
+#include "FinishedTest.h"
 #include "app/Fonts.h"
+#include "controls/TImage.h"
 #include "support/Controls.h"
 #include "support/FakeDesktop.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QImage>
 #include <QLabel>
 #include <QTest>
 
 // Whatever was typed or pasted as the name, the results window shows it on
-// one line, within its room beside the chart's caption.
+// one line, within its room left of the bell curve.
 class TestNames : public QObject
 {
     Q_OBJECT
@@ -17,8 +22,8 @@ private slots:
     void initTestCase();
     void nameOnOneLine_data();
     void nameOnOneLine();
-    void aLongNameIsCutShort_data();
-    void aLongNameIsCutShort();
+    void aLongNameKeepsLeftOfTheCurve_data();
+    void aLongNameKeepsLeftOfTheCurve();
 };
 
 void TestNames::initTestCase()
@@ -57,7 +62,7 @@ void TestNames::nameOnOneLine()
     FakeDesktop desktop;
     QWidget owner;
     TResultados results(&owner);
-    results.setName(typed);
+    results.setResult(finishedTest(typed, 25, 12));
     const auto *nome = control<QLabel>(results, "Nome");
     QCOMPARE(nome->text(), shown);
     QCOMPARE(nome->textFormat(), Qt::PlainText);
@@ -66,39 +71,98 @@ void TestNames::nameOnOneLine()
     QCOMPARE(nome->accessibleName(), QStringLiteral("Nome: ") + shown);
 }
 
-void TestNames::aLongNameIsCutShort_data()
+namespace {
+
+// The window's own colour, on which the picture draws the curve.
+constexpr QRgb windowColour = qRgb(175, 191, 205);
+
+// What the picture draws, in the window, on the rows of `line`: there the
+// bell's peak rises through the name's line.
+QRect curveAcross(const TResultados &results, const QRect &line)
+{
+    auto *picture = control<TImage>(results, "Image1");
+    const QImage drawn = picture->grab().toImage();
+    QRect curve;
+    for (int y = line.top(); y <= line.bottom(); ++y)
+        for (int x = 0; x < drawn.width(); ++x)
+            if (drawn.pixel(x, y - picture->y()) != windowColour)
+                curve = curve.united(QRect(x + picture->x(), y, 1, 1));
+    return curve;
+}
+
+} // namespace
+
+// A name keeps to the space left of the bell: narrowed as the window's fixed
+// texts are when that lets it fit, cut short with an ellipsis when even that
+// does not. A screen reader, the copy and the hint still have it whole.
+void TestNames::aLongNameKeepsLeftOfTheCurve_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("whole");
-    const QString longName =
-        QStringLiteral("Maria Aparecida dos Santos Albuquerque de Oliveira Pereira");
-    QTest::newRow("long") << longName << longName;
-    QTest::newRow("long, wide letters") << QString(40, QLatin1Char('W')) << QString(40, QLatin1Char('W'));
-    QTest::newRow("long, pasted over lines")
-        << QStringLiteral("Maria Aparecida\ndos Santos Albuquerque\nde Oliveira Pereira")
-        << QStringLiteral("Maria Aparecida dos Santos Albuquerque de Oliveira Pereira");
+    QTest::addColumn<bool>("narrowed");
+    QTest::addColumn<bool>("cut");
+    QTest::newRow("fits") << "Maria da Silva"
+                          << "Maria da Silva" << false << false;
+    QTest::newRow("fits narrowed") << "Ana Beatriz Oliveira"
+                                   << "Ana Beatriz Oliveira" << true << false;
+    const QString longName = QStringLiteral("Maria Aparecida dos Santos Oliveira da Silva");
+    QTest::newRow("too long") << longName << longName << true << true;
+    QTest::newRow("too long, wide letters")
+        << QString(40, QLatin1Char('W')) << QString(40, QLatin1Char('W')) << true << true;
+    QTest::newRow("too long, pasted over lines")
+        << QStringLiteral("Maria Aparecida\ndos Santos\nOliveira da Silva") << longName << true
+        << true;
 }
 
-void TestNames::aLongNameIsCutShort()
+void TestNames::aLongNameKeepsLeftOfTheCurve()
 {
     QFETCH(QString, typed);
     QFETCH(QString, whole);
+    QFETCH(bool, narrowed);
+    QFETCH(bool, cut);
     FakeDesktop desktop;
     QWidget owner;
     TResultados results(&owner);
-    results.setName(typed);
+    results.setResult(finishedTest(typed, 25, 12));
     const auto *nome = control<QLabel>(results, "Nome");
-    const auto *caption = control<QLabel>(results, "Label4");
+    // The age beside it has the form's font for a bold value, never narrowed.
+    const QFont formFont = control<QLabel>(results, "Iddade")->font();
 
-    const QString shown = nome->text();
-    QVERIFY2(shown.endsWith(QChar(0x2026)), qPrintable(shown));
-    QVERIFY(shown.size() > 10);
-    QVERIFY(whole.startsWith(shown.chopped(1)));
-    QVERIFY2(nome->geometry().right() < caption->x(),
-             qPrintable(QStringLiteral("name ends at %1").arg(nome->geometry().right())));
+    const QRect curve = curveAcross(results, nome->geometry());
+    QVERIFY2(!curve.isEmpty(), "the curve does not reach the name's line");
+    QVERIFY2(nome->geometry().right() < curve.left(),
+             qPrintable(QStringLiteral("the name ends at %1, the curve begins at %2")
+                            .arg(nome->geometry().right())
+                            .arg(curve.left())));
+    for (const char *beside : {"Label4", "Shape1", "ManyShape1"})
+        QVERIFY2(!nome->geometry().intersects(control(results, beside)->geometry()), beside);
     QVERIFY(nome->height() < 2 * nome->fontMetrics().lineSpacing());
-    QCOMPARE(nome->toolTip(), whole);
+
+    if (narrowed) {
+        QVERIFY2(nome->font().stretch() >= QFont::Condensed &&
+                     nome->font().stretch() < QFont::Unstretched,
+                 qPrintable(QString::number(nome->font().stretch())));
+    } else {
+        QCOMPARE(nome->font(), formFont);
+    }
+    const QString shown = nome->text();
+    if (cut) {
+        QVERIFY2(shown.endsWith(QChar(0x2026)), qPrintable(shown));
+        QVERIFY(shown.size() > 10);
+        QVERIFY(whole.startsWith(shown.chopped(1)));
+        QCOMPARE(nome->toolTip(), whole);
+    } else {
+        QCOMPARE(shown, whole);
+        QVERIFY(nome->toolTip().isEmpty());
+    }
+
     QCOMPARE(nome->accessibleName(), QStringLiteral("Nome: ") + whole);
+    QVERIFY2(results.accessibleDescription().contains(whole),
+             qPrintable(results.accessibleDescription()));
+    QGuiApplication::clipboard()->clear();
+    results.copyResult();
+    QVERIFY2(QGuiApplication::clipboard()->text().contains(whole),
+             qPrintable(QGuiApplication::clipboard()->text()));
 }
 
 QTEST_MAIN(TestNames)

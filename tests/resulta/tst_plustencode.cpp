@@ -1,5 +1,7 @@
 #include "resulta/TResultados.h"
 
+#include "FinishedTest.h"
+
 #include "app/Fonts.h"
 #include "support/Activate.h"
 #include "support/FakeDesktop.h"
@@ -61,51 +63,33 @@ void TestPlusTenCode::type(const QString &text)
 void TestPlusTenCode::plusTen_data()
 {
     QTest::addColumn<int>("before");
-    QTest::addColumn<Band>("bandBefore");
     QTest::addColumn<QString>("after");
     QTest::addColumn<Band>("bandAfter");
     QTest::addColumn<bool>("message");
-    QTest::newRow("100 to 110, Normal") << 100 << Band::Normal << "110" << Band::Normal << false;
-    QTest::newRow("110 to 120, Normal Superior")
-        << 110 << Band::Normal << "120" << Band::NormalSuperior << false;
-    QTest::newRow("120 to 130, Superior")
-        << 120 << Band::NormalSuperior << "130" << Band::Superior << false;
-    QTest::newRow("130 to 140, Muito Superior")
-        << 130 << Band::Superior << "140" << Band::MuitoSuperior << false;
-    QTest::newRow("50 to 60, Muito Inferior")
-        << 50 << Band::Normal << "60" << Band::MuitoInferior << false;
-    QTest::newRow("65 to 75, Inferior")
-        << 65 << Band::MuitoInferior << "75" << Band::Inferior << false;
-    QTest::newRow("80 to 90, Normal Inferior")
-        << 80 << Band::Inferior << "90" << Band::NormalInferior << false;
+    // The arithmetic itself is Scoring::plusTen's (tst_scoring); here, that
+    // the window shows it and remarks on a value just past the classification.
+    QTest::newRow("110 to 120, Normal Superior") << 110 << "120" << Band::NormalSuperior << false;
+    QTest::newRow("50 to 60, Muito Inferior") << 50 << "60" << Band::MuitoInferior << false;
     QTest::newRow("190 to 200: last row, no message")
-        << 190 << Band::MuitoSuperior << "200" << Band::MuitoSuperior << false;
-    QTest::newRow("191 to 201: message, bar stays")
-        << 191 << Band::MuitoSuperior << "201" << Band::MuitoSuperior << true;
-    QTest::newRow("201 to 211: message")
-        << 201 << Band::MuitoSuperior << "211" << Band::MuitoSuperior << true;
-    QTest::newRow("202 to 212: nothing")
-        << 202 << Band::MuitoSuperior << "212" << Band::MuitoSuperior << false;
-    QTest::newRow("210 to 220: nothing")
-        << 210 << Band::Superior << "220" << Band::Superior << false;
-    QTest::newRow("248 to 258") << 248 << Band::MuitoSuperior << "258" << Band::MuitoSuperior
-                                << false;
-    QTest::newRow("160+ stays") << 161 << Band::MuitoSuperior << "160+" << Band::MuitoSuperior
-                                << false;
+        << 190 << "200" << Band::MuitoSuperior << false;
+    QTest::newRow("191 to 201: message, bar stays") << 191 << "201" << Band::MuitoSuperior << true;
+    QTest::newRow("201 to 211: message") << 201 << "211" << Band::MuitoSuperior << true;
+    QTest::newRow("202 to 212: nothing") << 202 << "212" << Band::MuitoSuperior << false;
+    QTest::newRow("248 to 258") << 248 << "258" << Band::MuitoSuperior << false;
+    QTest::newRow("160+ stays") << 161 << "160+" << Band::MuitoSuperior << false;
 }
 
 void TestPlusTenCode::plusTen()
 {
     QFETCH(int, before);
-    QFETCH(Band, bandBefore);
     QFETCH(QString, after);
     QFETCH(Band, bandAfter);
     QFETCH(bool, message);
-    m_window->setIqValue(before);
-    m_window->setBand(bandBefore);
+    m_window->setResult(showingIq(before));
     type(QStringLiteral("maisdezpontos\r"));
     QCOMPARE(m_window->iqText(), after);
     QCOMPARE(m_window->band(), bandAfter);
+    QCOMPARE(m_window->result(), Scoring::plusTen(showingIq(before)));
     QCOMPARE(m_desktop->messages.size(), message ? 1 : 0);
     if (message) {
         QCOMPARE(m_desktop->messages.at(0).box, Desktop::Box::Information);
@@ -119,7 +103,7 @@ void TestPlusTenCode::plusTen()
 
 void TestPlusTenCode::repeatedUsesAddUp()
 {
-    m_window->setIqValue(100);
+    m_window->setResult(showingIq(100));
     QStringList seen;
     for (int i = 0; i < 12; ++i) {
         type(QStringLiteral("maisdezpontos\r"));
@@ -149,7 +133,7 @@ void TestPlusTenCode::onlyTheWholeBufferCounts()
 {
     QFETCH(QString, typed);
     QFETCH(QString, iq);
-    m_window->setIqValue(100);
+    m_window->setResult(showingIq(100));
     type(typed);
     QCOMPARE(m_window->iqText(), iq);
 }

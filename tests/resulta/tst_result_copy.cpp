@@ -1,10 +1,7 @@
 #include "resulta/TResultados.h"
 
 #include "FinishedTest.h"
-#include "app/Fonts.h"
-#include "app/InputFilters.h"
-#include "app/NoSettings.h"
-#include "app/TypeAheadGuard.h"
+#include "app/RaciomarApp.h"
 #include "controls/Accessibility.h"
 #include "controls/LabelButton.h"
 #include "resulta/ResultText.h"
@@ -12,6 +9,8 @@
 #include "support/Activate.h"
 #include "support/Controls.h"
 #include "support/FakeDesktop.h"
+#include "support/GuardClock.h"
+#include "support/PlatformKeys.h"
 
 #include <QAbstractPrintDialog>
 #include <QApplication>
@@ -31,7 +30,6 @@ class TestResultCopy : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void init();
     void cleanup();
     void copiedText_data();
@@ -82,22 +80,14 @@ const QString timeUsed = QStringLiteral("Tempo usado: 32:10 de 45:00");
 
 } // namespace
 
-void TestResultCopy::initTestCase()
-{
-    Fonts::install();
-    installAccessibility();
-    // As the program does: the file dialog keeps nothing, and keys right
-    // behind a dialog's answer are dropped.
-    NoSettings::install();
-    InputFilters::install();
-}
-
 void TestResultCopy::init()
 {
     m_desktop = std::make_unique<FakeDesktop>();
     m_window = std::make_unique<TResultados>(nullptr);
     m_window->show();
     QVERIFY(activate(m_window.get()));
+    // Looked at before the first key.
+    QVERIFY(GuardClock::pass());
     QGuiApplication::clipboard()->clear();
 }
 
@@ -274,17 +264,28 @@ void TestResultCopy::shortcutsAreNotTyped()
     for (const Qt::Key key : {Qt::Key_C, Qt::Key_S, Qt::Key_P}) {
         // Keys right behind a dialog's answer were meant for the dialog;
         // then the window has the keyboard again.
-        QTRY_VERIFY(!TypeAheadGuard::holding());
+        QVERIFY(GuardClock::pass());
         QTRY_COMPARE(QApplication::activeWindow(), m_window.get());
         QTest::keyClick(m_window.get(), key, Qt::ControlModifier);
     }
     QCOMPARE(dialogs.cancelled, QStringList({"QFileDialog", "QPrintDialog"}));
-    QTRY_VERIFY(!TypeAheadGuard::holding());
-    // A held Ctrl+C: its repeats reach the window as key presses.
-    for (int i = 0; i < 3; ++i) {
-        QKeyEvent repeat(QEvent::KeyPress, Qt::Key_C, Qt::ControlModifier, QString(QChar(3)), true);
-        QApplication::sendEvent(QApplication::focusWidget(), &repeat);
+    QVERIFY(GuardClock::pass());
+    QTRY_COMPARE(QApplication::activeWindow(), m_window.get());
+    QWidget *focus = QApplication::focusWidget();
+    QVERIFY2(focus, "the keyboard came back to no control of the window");
+    // A held Ctrl+C, from the keyboard: it copies, and its repeats, flagged
+    // by the platform, are neither copied again nor typed.
+    QGuiApplication::clipboard()->clear();
+    for (int i = 0; i < 4; ++i) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_C, Qt::ControlModifier, 54, 0, 0,
+                        QString(QChar(3)), i > 0);
+        PlatformKeys::deliver(m_window->windowHandle(), press);
+        if (i == 0) {
+            QVERIFY(!QGuiApplication::clipboard()->text().isEmpty());
+            QGuiApplication::clipboard()->clear();
+        }
     }
+    QVERIFY(QGuiApplication::clipboard()->text().isEmpty());
     QCOMPARE(m_window->digitado(), QString());
     type(QStringLiteral("maisdezpontos\r"));
     QCOMPARE(m_window->iqText(), QStringLiteral("114"));
@@ -349,5 +350,12 @@ void TestResultCopy::actionsAreNamedButtons()
     QVERIFY(m_desktop->messages.isEmpty());
 }
 
-QTEST_MAIN(TestResultCopy)
+// As the program runs: the application judges input first.
+int main(int argc, char *argv[])
+{
+    GuardClock::install();
+    RaciomarApp app(argc, argv);
+    TestResultCopy test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_result_copy.moc"

@@ -182,7 +182,7 @@ void TestResultPdf::initTestCase()
     qputenv("XDG_CONFIG_HOME", (m_home + QStringLiteral("/.config")).toLocal8Bit());
     // As the program starts.
     Fonts::install();
-    Translations::install();
+    Translations::install(Language::Portuguese);
     NoSettings::install();
 }
 

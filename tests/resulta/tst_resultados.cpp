@@ -1,5 +1,6 @@
 #include "resulta/TResultados.h"
 
+#include "FinishedTest.h"
 #include "RUrllabel/TRUrllabel.h"
 #include "app/Fonts.h"
 #include "controls/TImage.h"
@@ -94,6 +95,13 @@ void classificationRows()
                                 << row.value << row.top;
 }
 
+// A value of `band`.
+int valueIn(Band band)
+{
+    static constexpr int values[Scoring::bandCount] = {60, 75, 85, 100, 115, 125, 140};
+    return values[int(band)];
+}
+
 } // namespace
 
 class TestResultados : public QObject
@@ -162,23 +170,24 @@ void TestResultados::fillInShowsTheValues()
                 ->fontMetrics()
                 .horizontalAdvance(QStringLiteral("16 ou mais")));
 
-    results.setName(QString());
+    results.setResult(finishedTest(QString(), 60, 16));
     QCOMPARE(control<TLabel>(results, "Nome")->text(), QString());
 }
 
 void TestResultados::longNameStaysOnOneLine()
 {
     TResultados results(nullptr);
-    results.setName(QStringLiteral("Ana"));
+    results.setResult(finishedTest(QStringLiteral("Ana"), 25, 12));
     const QRect shortName = control<TLabel>(results, "Nome")->geometry();
     const QString longName = QStringLiteral("Maria Aparecida dos Santos Oliveira de Albuquerque");
-    results.setName(longName);
+    results.setResult(finishedTest(longName, 25, 12));
     const QRect longNameBox = control<TLabel>(results, "Nome")->geometry();
     QCOMPARE(longNameBox.topLeft(), shortName.topLeft());
     QCOMPARE(longNameBox.height(), shortName.height());
-    // It runs on over the picture up to the chart's caption, and is cut short there.
-    QVERIFY(longNameBox.right() > control<TImage>(results, "Image1")->geometry().center().x());
-    QVERIFY(longNameBox.right() < control<TLabel>(results, "Label4")->x());
+    // It runs on over the picture towards the bell's peak, in the middle of
+    // the picture, and is cut short before it (tst_names reads the curve).
+    QVERIFY(longNameBox.right() > shortName.right());
+    QVERIFY(longNameBox.right() < control<TImage>(results, "Image1")->geometry().center().x());
     QVERIFY(control<TLabel>(results, "Nome")->text().endsWith(QChar(0x2026)));
     QCOMPARE(control<TLabel>(results, "Nome")->toolTip(), longName);
 }
@@ -203,7 +212,7 @@ void TestResultados::rowTopsMatchTheTable()
     QCOMPARE(leftLabel->y(), top);
     QCOMPARE(rightLabel->y(), leftLabel->y());
 
-    results.setBand(value);
+    results.setResult(showingIq(valueIn(value)));
     QCOMPARE(results.band(), value);
     const QRect bar = control<TShape>(results, "Shape2")->geometry();
     QCOMPARE(bar.top(), leftLabel->y());
@@ -222,7 +231,7 @@ void TestResultados::barFollowsItsRow()
     auto *row = results.findChild<TLabel *>(left);
     QVERIFY(row);
     row->move(row->x(), row->y() + 2);
-    results.setBand(value);
+    results.setResult(showingIq(valueIn(value)));
     QCOMPARE(control<TShape>(results, "Shape2")->y(), row->y());
 }
 
@@ -232,7 +241,7 @@ void TestResultados::barShowsThroughRowText()
     QFETCH(QString, right);
     QFETCH(Band, value);
     TResultados results(nullptr);
-    results.setBand(value);
+    results.setResult(showingIq(valueIn(value)));
     const QImage image = shot(results);
     const auto isBar = [](QRgb pixel) { return QColor(pixel) == barColour; };
     const auto isBlack = [](QRgb pixel) { return qGray(pixel) < 40; };
@@ -264,7 +273,8 @@ void TestResultados::valueIsCentredInItsFrame()
 {
     QFETCH(int, iq);
     TResultados results(nullptr);
-    results.setIqValue(iq);
+    if (iq != 0) // 0: as laid out, before a result
+        results.setResult(showingIq(iq));
     const QRect area = control<TLabel>(results, "qiresult")->geometry();
     const QImage image = shot(results);
     const QRect ink = inkBox(image, area);
@@ -299,7 +309,7 @@ void TestResultados::nameIsShownLiterally()
 {
     QFETCH(QString, name);
     TResultados results(nullptr);
-    results.setName(name);
+    results.setResult(finishedTest(name, 25, 12));
     TLabel *label = control<TLabel>(results, "Nome");
     // A name too long for its room is shown whole in its hint.
     QCOMPARE(label->toolTip().isEmpty() ? label->text() : label->toolTip(), name);
@@ -330,7 +340,8 @@ void TestResultados::fixedLabelsHoldTheirTexts()
 {
     QFETCH(int, iq);
     TResultados results(nullptr);
-    results.setIqValue(iq);
+    if (iq != 0) // 0: as laid out, before a result
+        results.setResult(showingIq(iq));
     // What a caption needs beyond its box, or nothing when it fits.
     const auto overflow = [](const QWidget *label, const QString &text, int flags) {
         const QFontMetrics metrics = label->fontMetrics();

@@ -19,6 +19,8 @@ private slots:
     void finishedTest_data();
     void finishedTest();
     void ageText();
+    void plusTen_data();
+    void plusTen();
 };
 
 void TestScoring::ageAdjustment_data()
@@ -147,6 +149,38 @@ void TestScoring::ageText()
     QCOMPARE(Scoring::ageText(16), QStringLiteral("16 ou mais"));
     // Only the instant finish can come before an age is chosen.
     QCOMPARE(Scoring::ageText(0), QString());
+}
+
+void TestScoring::plusTen_data()
+{
+    QTest::addColumn<int>("iq");
+    QTest::addColumn<int>("raised");
+    QTest::addColumn<Scoring::Band>("band");
+    using B = Scoring::Band;
+    QTest::newRow("within a band") << 100 << 110 << B::Normal;
+    QTest::newRow("into the next band") << 110 << 120 << B::NormalSuperior;
+    QTest::newRow("out of the lowest band") << 65 << 75 << B::Inferior;
+    QTest::newRow("onto the table's last value") << 190 << 200 << B::MuitoSuperior;
+    QTest::newRow("past the table's end, the band stays") << 195 << 205 << B::MuitoSuperior;
+    QTest::newRow("the instant value") << Scoring::instantValue << 258 << B::MuitoSuperior;
+    QTest::newRow("160+ stays") << Scoring::aboveTheTable << Scoring::aboveTheTable
+                                << B::MuitoSuperior;
+}
+
+// Only the value and its band change; everything else is kept.
+void TestScoring::plusTen()
+{
+    QFETCH(int, iq);
+    QFETCH(int, raised);
+    QFETCH(Scoring::Band, band);
+    Scoring::Result before = Scoring::score(45, 12, false);
+    before.name = QStringLiteral("Ana");
+    before.iq = iq;
+    before.band = Scoring::bandOf(iq).value_or(Scoring::Band::MuitoSuperior);
+    Scoring::Result expected = before;
+    expected.iq = raised;
+    expected.band = band;
+    QCOMPARE(Scoring::plusTen(before), expected);
 }
 
 QTEST_APPLESS_MAIN(TestScoring)
