@@ -7,6 +7,12 @@ function(fail message)
   message(FATAL_ERROR "packaging_install: ${message}")
 endfunction()
 
+foreach(tool DESKTOP_FILE_VALIDATE APPSTREAMCLI)
+  if(NOT ${tool})
+    fail("the validators are needed: apt-get install desktop-file-utils appstream")
+  endif()
+endforeach()
+
 file(REMOVE_RECURSE "${PREFIX}")
 execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${PREFIX}"
                 RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
@@ -21,8 +27,8 @@ set(expected
   share/metainfo/${METAINFO}
   share/icons/hicolor/scalable/apps/raciomar.svg
   share/doc/raciomar/copyright
-  share/doc/raciomar/changelog.Debian.gz
-  share/man/man6/raciomar.6.gz)
+  share/man/man6/raciomar.6.gz
+  share/man/pt_BR/man6/raciomar.6.gz)
 foreach(size ${ICON_SIZES})
   list(APPEND expected share/icons/hicolor/${size}x${size}/apps/raciomar.png)
 endforeach()
@@ -37,12 +43,27 @@ if(NOT status EQUAL 0 OR NOT magic STREQUAL "7f454c46")
   fail("bin/raciomar is not an executable program")
 endif()
 
-# The compressed documents: gzip's signature, deflate, and no time stamp
+# The compressed manual page: gzip's signature, deflate, and no time stamp
 # (bytes 4 to 7), so that the package's bytes do not depend on the build time.
-foreach(doc share/doc/raciomar/changelog.Debian.gz share/man/man6/raciomar.6.gz)
+foreach(doc share/man/man6/raciomar.6.gz share/man/pt_BR/man6/raciomar.6.gz)
   file(READ "${PREFIX}/${doc}" header HEX LIMIT 8)
   if(NOT header MATCHES "^1f8b08..00000000$")
     fail("${doc} is not gzip-compressed without a time stamp (header ${header})")
+  endif()
+endforeach()
+
+# English is the manual's default and Portuguese has its own page under
+# pt_BR: each page heads its sections in its own language.
+foreach(page "man6;NAME" "pt_BR/man6;NOME")
+  list(GET page 0 folder)
+  list(GET page 1 heading)
+  execute_process(COMMAND gzip -dc "${share}/man/${folder}/raciomar.6.gz"
+                  RESULT_VARIABLE status OUTPUT_VARIABLE text ERROR_VARIABLE error)
+  if(NOT status EQUAL 0)
+    fail("share/man/${folder}/raciomar.6.gz does not decompress: ${error}")
+  endif()
+  if(NOT text MATCHES "\n\\.SH ${heading}\n")
+    fail("share/man/${folder}/raciomar.6.gz has no section ${heading}: not the page of its language")
   endif()
 endforeach()
 
@@ -90,7 +111,33 @@ foreach(line "Exec=raciomar" "Icon=raciomar" "Terminal=false")
     fail("${desktop} lacks the line ${line}")
   endif()
 endforeach()
+# A menu in English or in Portuguese describes the program in its language:
+# the untranslated keys are English, as the desktop entries' convention has
+# it, and each has a Portuguese twin that says it differently.
+foreach(key GenericName Comment Keywords)
+  if(NOT entry MATCHES "\n${key}=([^\n]+)\n")
+    fail("${desktop} has no ${key}")
+  endif()
+  set(english "${CMAKE_MATCH_1}")
+  if(NOT entry MATCHES "\n${key}\\[pt_BR\\]=([^\n]+)\n")
+    fail("${desktop} has no ${key}[pt_BR]")
+  endif()
+  if(CMAKE_MATCH_1 STREQUAL english)
+    fail("${desktop}: ${key}[pt_BR] is the same as the English ${key}")
+  endif()
+endforeach()
 file(READ "${metainfo}" component)
+# The same in the metadata: a summary and a description in English, each with
+# a Portuguese one beside it.
+foreach(element summary p)
+  string(REGEX MATCHALL "<${element}>" english "${component}")
+  string(REGEX MATCHALL "<${element} xml:lang=\"pt-BR\">" portuguese "${component}")
+  list(LENGTH english english)
+  list(LENGTH portuguese portuguese)
+  if(english EQUAL 0 OR NOT english EQUAL portuguese)
+    fail("${metainfo} has ${english} <${element}> in English and ${portuguese} in Portuguese")
+  endif()
+endforeach()
 if(NOT component MATCHES "<launchable type=\"desktop-id\">([^<]+)</launchable>")
   fail("${metainfo} has no desktop-id launchable")
 endif()
