@@ -21,7 +21,7 @@ bool installCatalogue(const QString &name, const QString &folder, Language langu
 bool Translations::install(Language language)
 {
     if (language == Language::English) {
-        // Compiled in by qt_add_translations (translations/CMakeLists.txt).
+        // Compiled in by qt_add_translations (app/CMakeLists.txt).
         return installCatalogue(QStringLiteral("raciomar"), QStringLiteral(":/i18n"), language);
     }
     return installCatalogue(QStringLiteral("qtbase"),
